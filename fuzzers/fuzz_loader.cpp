@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ParcovalError&) {
         return 0;
     }
-    RewriteDataFile(table);
+    RewriteDataFile(DataFileLock(), table);
     RecordTable again;
     if (!ReadDataFile(again) || names(again) != names(table) || again.count != table.count)
         std::abort();

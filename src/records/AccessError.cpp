@@ -1,6 +1,7 @@
 #include "AccessError.h"
 
 #include <cerrno>
+#include <optional>
 
 AccessError::AccessError(int code)
     : ParcovalError(AccessMessage(code))
@@ -30,30 +31,48 @@ QString AccessMessage(int code)
     }
 }
 
-int AccessCodeOfErrno(int error)
+namespace {
+
+// The code of the table that an errno value stands for, if any.
+std::optional<AccessCode> TableCodeOfErrno(int error)
 {
     switch (error) {
     case ENOENT:
-        return int(AccessCode::FileNotFound);
+        return AccessCode::FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return int(AccessCode::PathNotFound);
+        return AccessCode::PathNotFound;
     case EMFILE:
     case ENFILE:
-        return int(AccessCode::TooManyOpenFiles);
+        return AccessCode::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return int(AccessCode::AccessDenied);
+        return AccessCode::AccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return int(AccessCode::DiskFull);
+        return AccessCode::DiskFull;
     case EIO:
-        return int(AccessCode::DeviceError);
+        return AccessCode::DeviceError;
     default:
-        return error;
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+AccessError AccessError::OfErrno(int error)
+{
+    if (const auto code = TableCodeOfErrno(error))
+        return AccessError(*code);
+    return AccessError(error, QStringLiteral("Erreur E/S %1").arg(error));
+}
+
+int AccessCodeOfErrno(int error)
+{
+    const auto code = TableCodeOfErrno(error);
+    return code ? int(*code) : error;
 }

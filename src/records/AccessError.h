@@ -25,13 +25,25 @@ public:
         : AccessError(int(code))
     {
     }
+    // A failed system call. An errno value with no message of its own is shown as an
+    // input/output error with its own number, even where that number is also a code of the
+    // table (EINTR is 4, ENETDOWN 100): it must not read as a message it does not mean.
+    static AccessError OfErrno(int error);
+
     int code() const noexcept { return m_code; }
 
 private:
+    AccessError(int code, QString message)
+        : ParcovalError(std::move(message))
+        , m_code(code)
+    {
+    }
+
     int m_code;
 };
 
 QString AccessMessage(int code);
 
-// This system's errno value as an access error code.
+// This system's errno value as an access error code; one with no message of its own keeps its
+// number.
 int AccessCodeOfErrno(int error);

@@ -25,17 +25,18 @@ std::optional<DataFile> DataFile::OpenExisting()
     if (::stat(kDataFileName, &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw DataFileOpenError(AccessCodeOfErrno(errno));
+        throw DataFileOpenError(AccessError::OfErrno(errno));
     }
     if (!S_ISREG(status.st_mode))
         throw DataFileOpenError(AccessCode::AccessDenied);
-    const int descriptor = ::open(kDataFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor
+        = OpenRetrying(kDataFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        throw DataFileOpenError(AccessCodeOfErrno(errno));
+        throw DataFileOpenError(AccessError::OfErrno(errno));
     DataFile file(descriptor, 0);
     // Whatever the name held a moment ago, this is what was opened.
     if (::fstat(descriptor, &status) != 0)
-        throw DataFileOpenError(AccessCodeOfErrno(errno));
+        throw DataFileOpenError(AccessError::OfErrno(errno));
     if (!S_ISREG(status.st_mode))
         throw DataFileOpenError(AccessCode::AccessDenied);
     file.m_length = status.st_size;

@@ -17,7 +17,14 @@ inline constexpr char kDataFileName[] = "DatProf.pcv";
 // "no data file": a save that took it for one would replace every record it holds.
 class DataFileOpenError : public AccessError {
 public:
-    using AccessError::AccessError;
+    explicit DataFileOpenError(const AccessError& error)
+        : AccessError(error)
+    {
+    }
+    explicit DataFileOpenError(AccessCode code)
+        : AccessError(code)
+    {
+    }
 };
 
 // The data file opened for reading; closed at the latest when it goes away.

@@ -6,19 +6,32 @@
 
 #include <algorithm>
 
+namespace {
+
+// The table as the file holds it now, read into a copy: a file that fails half-way leaves the
+// table as it was. Without a data file, no record.
+RecordTable reloadedUnder(const DataFileLock&, const RecordTable& table)
+{
+    RecordTable reloaded = table;
+    if (!ReadDataFile(reloaded))
+        reloaded.count = 0;
+    return reloaded;
+}
+
+} // namespace
+
 QString StoredName(const QString& name) { return name.left(LayoutOf(RecordField::Name).capacity); }
 
 SaveOutcome SaveRecord(
     RecordTable& table, const QString& name, const std::function<void(IdentityRecord&)>& take)
 {
     const QString stored = StoredName(name);
-    // Read into a copy: a file that fails half-way leaves the table as it was.
-    RecordTable reloaded = table;
-    if (!ReadDataFile(reloaded))
-        reloaded.count = 0; // no data file: the new one holds this record alone
-    table = reloaded;
+    // Another copy of the program may have changed the file since it was read: it is read
+    // again, changed and rewritten under the lock, so that no copy undoes another's save.
+    const DataFileLock lock;
+    table = reloadedUnder(lock, table);
 
-    RecordTable saved = reloaded;
+    RecordTable saved = table;
     SaveOutcome outcome = SaveOutcome::Updated;
     if (const auto number = saved.find(stored)) {
         take(saved.slot(*number));
@@ -31,13 +44,16 @@ SaveOutcome SaveRecord(
         ++saved.count;
         outcome = SaveOutcome::Added;
     }
-    RewriteDataFile(saved);
+    RewriteDataFile(lock, saved);
     table = saved;
     return outcome;
 }
 
 bool DeleteRecord(RecordTable& table, const QString& name)
 {
+    // As the save does: what another copy saved since this one read the file must survive.
+    const DataFileLock lock;
+    table = reloadedUnder(lock, table);
     const auto number = table.find(name);
     if (!number)
         return false;
@@ -47,9 +63,9 @@ bool DeleteRecord(RecordTable& table, const QString& name)
         remaining.records.begin() + *number - 1);
     --remaining.count;
     if (remaining.count == 0)
-        DeleteDataFile();
+        DeleteDataFile(lock);
     else
-        RewriteDataFile(remaining);
+        RewriteDataFile(lock, remaining);
     table = remaining;
     return true;
 }

@@ -7,6 +7,9 @@
 // How a save changed the table.
 enum class SaveOutcome { Updated, Added };
 
+// Both operations hold the data file's lock from the reading of the file to its rewrite, and
+// raise FileBusyError, with nothing changed, when another copy of the program keeps it.
+
 // Saves under `name`, cut to the Name field's capacity: the table is reloaded from the data
 // file, the record of that name updated in place (its name kept) or appended, and the file
 // written. `take` fills a record from the window. Without a data file, the file is created
@@ -17,9 +20,10 @@ enum class SaveOutcome { Updated, Added };
 SaveOutcome SaveRecord(
     RecordTable& table, const QString& name, const std::function<void(IdentityRecord&)>& take);
 
-// Removes the record named `name`, the file first: rewritten with the others, or deleted with
-// the last one. False, with nothing changed, when no loaded record has that name; an access
-// error leaves the table as it was.
+// Removes the record named `name`: the table is reloaded from the data file, so that what
+// another copy saved meanwhile stays, then the file is rewritten without the record, or
+// deleted with the last one. The table then mirrors the file. False when the file holds no
+// record of that name (the table still reloaded); an access error leaves the table as it was.
 bool DeleteRecord(RecordTable& table, const QString& name);
 
 // The name as the Name field stores it.

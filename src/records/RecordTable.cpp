@@ -14,3 +14,11 @@ RecordTable& recordTable()
     static RecordTable table;
     return table;
 }
+
+QStringList RecordTable::names() const
+{
+    QStringList result;
+    for (int number = 1; number <= count; ++number)
+        result << ReadField(slot(number), RecordField::Name);
+    return result;
+}

@@ -2,6 +2,8 @@
 
 #include "IdentityRecord.h"
 
+#include <QStringList>
+
 #include <array>
 #include <optional>
 
@@ -20,6 +22,8 @@ struct RecordTable {
     // The first of records 1 to count whose Name is exactly `name` (case, accents and blanks
     // count).
     std::optional<int> find(const QString& name) const;
+    // The names of records 1 to count.
+    QStringList names() const;
 };
 
 // The table of the running program.

@@ -4,6 +4,11 @@
 //   save NAME [VALUE]    load, then save NAME with VALUE as its appraisal
 //   delete NAME          load, then delete NAME
 //   repeat-save NAME     load, then save NAME over and over, its appraisal "A" and "B" in turn
+//   many PREFIX COUNT    load, then for i = 1 to COUNT: save PREFIX-i (appraisal "vi"); every
+//                        third i, delete PREFIX-(i-1); every fourth, save "Commun" with the
+//                        appraisal PREFIX-i. Each operation prints one line, "OP NAME VALUE ok",
+//                        "... absent" (a delete that found nothing) or "... erreur MESSAGE";
+//                        the table is the one loaded at the start, as in a window left open.
 // The operation itself, after the load, is framed by "@@début" and "@@fin" on the standard
 // error, so that a tracer can tell its system calls from the start's. The last line of the
 // standard output is "ok", or the error's code (0 for one that has none) and message; the exit
@@ -42,6 +47,43 @@ void save(RecordTable& table, const QString& name, const QString& appraisal)
     SaveRecord(table, name, [&](IdentityRecord& record) { take(record, appraisal); });
 }
 
+// One operation of `many`, reported on its own line whatever happens to it.
+template <typename Operation>
+void reported(const char* what, const QString& name, const QString& value, Operation operation)
+{
+    QString result;
+    try {
+        result = operation() ? QStringLiteral("ok") : QStringLiteral("absent");
+    } catch (const ParcovalError& error) {
+        result = QStringLiteral("erreur ") + error.message();
+    }
+    std::printf("%s\t%s\t%s\t%s\n", what, name.toUtf8().constData(), value.toUtf8().constData(),
+        result.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void many(RecordTable& table, const QString& prefix, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(prefix).arg(i);
+        const QString value = QStringLiteral("v%1").arg(i);
+        reported("save", name, value, [&] {
+            save(table, name, value);
+            return true;
+        });
+        if (i % 3 == 0) {
+            const QString previous = QStringLiteral("%1-%2").arg(prefix).arg(i - 1);
+            reported("delete", previous, QString(), [&] { return DeleteRecord(table, previous); });
+        }
+        if (i % 4 == 0) {
+            reported("save", QStringLiteral("Commun"), name, [&] {
+                save(table, QStringLiteral("Commun"), name);
+                return true;
+            });
+        }
+    }
+}
+
 int run(int argc, char* argv[])
 {
     const QString operation = QString::fromLocal8Bit(argv[1]);
@@ -65,6 +107,8 @@ int run(int argc, char* argv[])
     else if (operation == u"repeat-save")
         for (int turn = 0;; turn ^= 1)
             save(table, name, turn ? QStringLiteral("B") : QStringLiteral("A"));
+    else if (operation == u"many" && argc > 3)
+        many(table, name, QString::fromLocal8Bit(argv[3]).toInt());
     else if (operation != u"load")
         return 2;
     mark("@@fin\n");

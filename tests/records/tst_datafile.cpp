@@ -13,6 +13,9 @@
 
 namespace {
 
+const QString kLockFile = QStringLiteral(".DatProf.pcv.lock");
+const QStringList kDataFileAndLock { kLockFile, QString::fromLatin1(kDataFileName) };
+
 IdentityRecord named(const QString& name)
 {
     IdentityRecord record;
@@ -191,7 +194,7 @@ private slots:
         table.slot(2) = named("B");
         table.slot(3) = named("Reste d'avant");
         table.count = 2;
-        RewriteDataFile(table);
+        RewriteDataFile(DataFileLock(), table);
         QCOMPARE(fileBytes(), recordBytes(table.slot(1)) + recordBytes(table.slot(2)));
     }
 
@@ -272,6 +275,31 @@ private slots:
         QFETCH(int, error);
         QFETCH(int, code);
         QCOMPARE(AccessCodeOfErrno(error), code);
+        QCOMPARE(AccessError::OfErrno(error).code(), code);
+    }
+
+    // An errno value without a message of its own never reads as a code of the table that
+    // happens to have its number.
+    void systemErrorWords_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ENOENT") << ENOENT << "Fichier introuvable";
+        QTest::newRow("EACCES") << EACCES << "Accès au fichier refusé";
+        QTest::newRow("ENOSPC") << ENOSPC << "Disque plein";
+        QTest::newRow("EIO") << EIO << "Erreur E/S 1117";
+        QTest::newRow("EINTR n'est pas « trop de fichiers »") << EINTR << "Erreur E/S 4";
+        QTest::newRow("ESRCH n'est pas « nom incorrect »") << ESRCH << "Erreur E/S 3";
+        QTest::newRow("ENETDOWN n'est pas « fin de fichier »") << ENETDOWN << "Erreur E/S 100";
+        QTest::newRow("ENETUNREACH n'est pas « disque plein »") << ENETUNREACH << "Erreur E/S 101";
+        QTest::newRow("EISCONN n'est pas « saisie incorrecte »") << EISCONN << "Erreur E/S 106";
+        QTest::newRow("EEXIST") << EEXIST << "Erreur E/S 17";
+    }
+    void systemErrorWords()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        QCOMPARE(AccessError::OfErrno(error).message(), message);
     }
 
     // A write that fails half-way (here the kernel's file size limit) leaves the old file whole.
@@ -292,8 +320,7 @@ private slots:
 
         QCOMPARE(code, 101);
         QCOMPARE(fileBytes(), before);
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
-            QStringList { QString::fromLatin1(kDataFileName) });
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), kDataFileAndLock);
     }
 
     // Permission cases run the probe as an unprivileged user: root would read and write anyway.
@@ -347,7 +374,7 @@ private slots:
         QCOMPARE(::chmod(kDataFileName, mode_t(fileMode)), 0);
         QCOMPARE(
             ::chmod(QFile::encodeName(m_directory->path()).constData(), mode_t(directoryMode)), 0);
-        giveToTheProbeUser({ QString::fromLatin1(kDataFileName), m_directory->path() });
+        giveToTheProbeUser({ QString::fromLatin1(kDataFileName), kLockFile, m_directory->path() });
         QCOMPARE(runProbeUnprivileged(operation), output);
         QCOMPARE(::chmod(QFile::encodeName(m_directory->path()).constData(), 0700), 0);
         if (recordsAfter < 0)
@@ -503,19 +530,45 @@ private slots:
     // Saving through a symbolic link replaces the file it names, and the link stays.
     void linkedDataFileIsReplacedWhereItLies()
     {
-        QVERIFY(QDir().mkdir(QStringLiteral("clé")));
         QCOMPARE(::symlink("clé/fiches.pcv", kDataFileName), 0);
-        // Not there yet (the key is not plugged in): the link stays as it is.
+        // The key is not plugged in: its folder is not there, and the link stays as it is.
         QCOMPARE(accessErrorOf([] { WriteDataFile(std::vector { named("Un") }); }).code(), 2);
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
-        QFile target(QStringLiteral("clé/fiches.pcv"));
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.close();
+        QVERIFY(QDir().mkdir(QStringLiteral("clé")));
         WriteDataFile(std::vector { named("Un"), named("Deux") });
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
         QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 306);
         QCOMPARE(QDir(QStringLiteral("clé")).entryList(QDir::Files | QDir::Hidden),
-            QStringList { "fiches.pcv" });
+            (QStringList { ".fiches.pcv.lock", "fiches.pcv" }));
+    }
+
+    // The last record deleted through a link removes the file it names, not the link, which
+    // a later save fills again.
+    void lastDeleteThroughALinkKeepsTheLink_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::newRow("lien relatif") << QByteArray("clé/fiches.pcv");
+        QTest::newRow("lien vers un lien") << QByteArray("relais.pcv");
+        QTest::newRow("lien absolu") << QByteArray("ABSOLU");
+    }
+    void lastDeleteThroughALinkKeepsTheLink()
+    {
+        QFETCH(QByteArray, link);
+        QVERIFY(QDir().mkdir(QStringLiteral("clé")));
+        QCOMPARE(::symlink("clé/fiches.pcv", "relais.pcv"), 0);
+        if (link == "ABSOLU")
+            link = QFile::encodeName(QDir::current().absoluteFilePath("clé/fiches.pcv"));
+        QCOMPARE(::symlink(link.constData(), kDataFileName), 0);
+        WriteDataFile(std::vector { named("Un") });
+        QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 153);
+        DeleteDataFile();
+        QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("clé/fiches.pcv")));
+        RecordTable table;
+        QVERIFY(!ReadDataFile(table));
+        WriteDataFile(std::vector { named("Deux") });
+        QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
+        QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 153);
     }
 
     // What a killed save left beside the data file goes at the next save.
@@ -527,8 +580,7 @@ private slots:
         left.write("moitié d'une fiche");
         left.close();
         WriteDataFile(std::vector { named("Un"), named("Deux") });
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
-            QStringList { QString::fromLatin1(kDataFileName) });
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), kDataFileAndLock);
         QCOMPARE(fileBytes().size(), 306);
     }
 

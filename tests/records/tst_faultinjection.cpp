@@ -1,7 +1,8 @@
 // Real failures under real operations. Every system call that a save or a delete makes is
 // failed in turn, with each of a few errors, by strace; other saves are killed at random
-// moments. After each run the data file is byte for byte the old one or the new one, the old
-// one always comes with the error's French message, and nothing is left beside it.
+// moments; two copies of the program save and delete in the same file at once. After each run
+// the data file is byte for byte the old one or the new one, the old one always comes with the
+// error's French message, and nothing is left beside it but the lock's companion file.
 #include "records/DataFileRewrite.h"
 
 #include <QtTest>
@@ -12,7 +13,12 @@
 namespace {
 
 const QString kDataFile = QStringLiteral("DatProf.pcv");
-const QStringList kErrors { "ENOSPC", "EIO", "EACCES", "EMFILE" };
+// Where the data file lies when it is reached through a link.
+const QString kLinkTarget = QStringLiteral("vrai.pcv");
+// The lock's companions stay: they are not left behind, they are part of the folder.
+const QStringList kCompanions { QStringLiteral(".DatProf.pcv.lock"),
+    QStringLiteral(".vrai.pcv.lock"), kLinkTarget };
+const QStringList kErrors { "ENOSPC", "EIO", "EACCES", "EMFILE", "EINTR" };
 // Memory and thread synchronisation are not the data file's business: their failures are
 // another kind of fault.
 const QStringList kNotInjected { "mmap", "munmap", "mprotect", "mremap", "brk", "madvise",
@@ -38,13 +44,17 @@ QByteArray recordsOf(int count)
 // The data file's state: its bytes, or nothing when there is no file.
 using FileState = std::optional<QByteArray>;
 
-// A directory holding the data file, where one operation runs.
+// A directory holding the data file, where one operation runs; the data file itself, or a
+// link to it.
 class Sandbox {
 public:
-    explicit Sandbox(const FileState& state)
+    explicit Sandbox(const FileState& state, bool throughLink = false)
+        : m_throughLink(throughLink)
     {
+        if (throughLink && !QFile::link(kLinkTarget, m_directory.filePath(kDataFile)))
+            qWarning("lien impossible");
         if (state) {
-            QFile file(m_directory.filePath(kDataFile));
+            QFile file(m_directory.filePath(throughLink ? kLinkTarget : kDataFile));
             if (!file.open(QIODevice::WriteOnly) || file.write(*state) != state->size())
                 qWarning("bac à sable impossible à remplir");
         }
@@ -56,19 +66,27 @@ public:
             return std::nullopt;
         return file.readAll();
     }
-    // Anything beside the data file, hidden files included.
+    // Anything beside the data file and the lock's companion, hidden files included.
     QStringList strays() const
     {
         QStringList entries
             = QDir(m_directory.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         entries.removeAll(kDataFile);
+        for (const QString& companion : kCompanions)
+            entries.removeAll(companion);
         return entries;
+    }
+    // A data file reached through a link is still reached through it.
+    bool linkKept() const
+    {
+        return !m_throughLink || QFileInfo(m_directory.filePath(kDataFile)).isSymLink();
     }
     QString path() const { return m_directory.path(); }
 
 private:
     QTemporaryDir m_directory;
+    bool m_throughLink;
 };
 
 struct Outcome {
@@ -108,27 +126,50 @@ Outcome runProbe(
     return outcome;
 }
 
+// Calls that an interruption by a signal does not fail: they are made again, or (close) have
+// done their work all the same.
+const QStringList kRetried { "openat", "read", "write", "fdatasync", "fsync", "rename", "fcntl",
+    "close" };
+
+// What the failure of one system call may do to the operation.
+enum class Rule {
+    Free, // anything but a lost or mixed file, or an old file without a message
+    KeepOld, // it makes the new content durable or removes the last record: the old file stays
+    Report, // it makes the change durable once in place: the failure is reported
+};
+
 // One system call of the operation: its name, which call of that name it is in the whole run
-// (what strace's when= counts), and whether its failure must fail the operation.
+// (what strace's when= counts), and what its failure must do.
 struct Call {
     QString name;
     int occurrence;
-    bool mustFail;
+    Rule rule;
 };
 
-// The system calls between the probe's two marks, read from a full trace of a clean run.
-QList<Call> callsOfTheOperation(const QString& traceFile)
+Rule ruleOf(const QString& name, const QString& arguments, const QString& previous)
+{
+    if (name == u"fdatasync" || name == u"fchmod" || (name == u"close" && previous == u"fdatasync")
+        || (name.startsWith(u"unlink")
+            && (arguments.contains(u"\"DatProf.pcv\"") || arguments.contains(u"\"vrai.pcv\""))))
+        return Rule::KeepOld;
+    // The data file's own flush is fdatasync: fsync is the folder's.
+    if (name == u"fsync")
+        return Rule::Report;
+    return Rule::Free;
+}
+
+// The system calls of a trace between the probe's two marks: name, occurrence, arguments.
+QList<std::tuple<QString, int, QString>> tracedCalls(const QString& traceFile)
 {
     QFile file(traceFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression line(QStringLiteral("^\\d+\\s+(\\w+)\\((.*)$"));
     QHash<QString, int> seen;
-    QList<Call> calls;
+    QList<std::tuple<QString, int, QString>> calls;
     bool inside = false;
-    QString previous;
     for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString text = QString::fromLatin1(raw);
+        const QString text = QString::fromUtf8(raw);
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch())
             continue;
@@ -140,17 +181,126 @@ QList<Call> callsOfTheOperation(const QString& traceFile)
         }
         if (text.contains(QStringLiteral("\"@@fin")))
             break;
-        if (!inside || kNotInjected.contains(name))
+        if (inside)
+            calls.append({ name, occurrence, match.captured(2) });
+    }
+    return calls;
+}
+
+// The system calls between the probe's two marks, read from a full trace of a clean run.
+QList<Call> callsOfTheOperation(const QString& traceFile)
+{
+    QList<Call> calls;
+    QString previous;
+    for (const auto& [name, occurrence, arguments] : tracedCalls(traceFile)) {
+        if (kNotInjected.contains(name))
             continue;
-        // What makes the new content durable, or removes the last record, may not fail
-        // unseen: a failure there must leave the old file and say why.
-        const bool durability = name == u"fdatasync" || name == u"fsync" || name == u"fchmod"
-            || (name == u"close" && previous == u"fdatasync")
-            || (name.startsWith(u"unlink") && match.captured(2).contains(u"\"DatProf.pcv\""));
-        calls.append({ name, occurrence, durability });
+        calls.append({ name, occurrence, ruleOf(name, arguments, previous) });
         previous = name;
     }
     return calls;
+}
+
+// The records of a data file by name, with their appraisals; empty for a file that is not a
+// whole table.
+std::optional<QMap<QString, QString>> appraisalsByName(const FileState& state)
+{
+    QMap<QString, QString> result;
+    if (!state)
+        return result;
+    if (state->size() % IdentityRecord::kSize != 0)
+        return std::nullopt;
+    for (qsizetype at = 0; at < state->size(); at += IdentityRecord::kSize) {
+        IdentityRecord record;
+        std::copy_n(state->constData() + at, IdentityRecord::kSize,
+            reinterpret_cast<char*>(record.bytes.data()));
+        result.insert(
+            ReadField(record, RecordField::Name), ReadField(record, RecordField::Appraisal));
+    }
+    return result;
+}
+
+// One line of the probe's "many": operation, name, value, result.
+struct Reported {
+    QString operation;
+    QString name;
+    QString value;
+    QString result;
+};
+
+QList<Reported> reportedOperations(QProcess& process)
+{
+    QList<Reported> operations;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QStringList parts = QString::fromUtf8(line).split(u'\t');
+        if (parts.size() == 4)
+            operations.append({ parts[0], parts[1], parts[2], parts[3] });
+    }
+    return operations;
+}
+
+// What the file must hold of the names one copy alone uses, from what that copy was told:
+// a save reported done is there with its value, a delete reported done took it away, and an
+// operation reported failed changed nothing.
+QMap<QString, std::optional<QString>> expectedOwnNames(const QList<Reported>& operations)
+{
+    QMap<QString, std::optional<QString>> expected;
+    for (const Reported& done : operations) {
+        if (done.name == u"Commun")
+            continue;
+        if (!expected.contains(done.name))
+            expected.insert(done.name, std::nullopt);
+        if (done.result != u"ok")
+            continue;
+        if (done.operation == u"save")
+            expected[done.name] = done.value;
+        else
+            expected[done.name] = std::nullopt;
+    }
+    return expected;
+}
+
+// Starts the probe in the sandbox, under strace when `strace` holds its options.
+void startProbe(QProcess& process, const Sandbox& sandbox, const QStringList& operation,
+    const QStringList& strace = {})
+{
+    process.setWorkingDirectory(sandbox.path());
+    // The marks come on the standard error.
+    process.setReadChannel(QProcess::StandardError);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+    if (strace.isEmpty())
+        process.start(QStringLiteral(DATAFILE_PROBE), operation);
+    else
+        process.start(QStringLiteral("strace"),
+            strace + QStringList { QStringLiteral("--"), QStringLiteral(DATAFILE_PROBE) }
+                + operation);
+}
+
+// Waits until the probe has begun its operation after its load.
+bool begun(QProcess& process)
+{
+    QByteArray marks;
+    while (!marks.contains("@@d")) {
+        if (!process.waitForReadyRead(10000))
+            return false;
+        marks += process.readAllStandardError();
+    }
+    return true;
+}
+
+QString lastLine(QProcess& process)
+{
+    const QStringList lines
+        = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return lines.value(lines.size() - 1);
+}
+
+QStringList temporaryFiles(const Sandbox& sandbox)
+{
+    return QDir(sandbox.path())
+        .entryList({ QStringLiteral(".DatProf.pcv.*.tmp") }, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -160,6 +310,7 @@ class TestFaultInjection : public QObject {
     int m_injected = 0;
     int m_oldWithMessage = 0;
     int m_newAnyway = 0;
+    int m_newWithMessage = 0;
     int m_faults = 0;
 
 private slots:
@@ -172,41 +323,50 @@ private slots:
     void cleanupTestCase()
     {
         qInfo("%d défaillances injectées : %d ont laissé l'ancien fichier avec le message, %d le "
-              "nouveau fichier sans dommage ; %d fichiers perdus, mélangés ou échecs tus",
-            m_injected, m_oldWithMessage, m_newAnyway, m_faults);
+              "nouveau fichier sans dommage, %d le nouveau fichier avec le message (dossier non "
+              "vidé sur le disque) ; %d fichiers perdus, mélangés ou échecs tus",
+            m_injected, m_oldWithMessage, m_newAnyway, m_newWithMessage, m_faults);
     }
 
     void everySystemCallFails_data()
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("operation");
+        QTest::addColumn<bool>("throughLink");
         for (const int records : { 1, 3, 100 }) {
             QTest::addRow("mise à jour, %d fiches", records)
-                << records << QStringList { "save", "Personne 001", "excellent" };
+                << records << QStringList { "save", "Personne 001", "excellent" } << false;
             // A hundredth record is the last the table takes.
             QTest::addRow("ajout, %d fiches", std::min(records, 99))
-                << std::min(records, 99) << QStringList { "save", "Nouvelle", "excellent" };
+                << std::min(records, 99) << QStringList { "save", "Nouvelle", "excellent" }
+                << false;
             if (records > 1)
                 QTest::addRow("suppression d'une fiche parmi %d", records)
-                    << records << QStringList { "delete", "Personne 002" };
+                    << records << QStringList { "delete", "Personne 002" } << false;
         }
         QTest::newRow("suppression de la dernière fiche")
-            << 1 << QStringList { "delete", "Personne 001" };
+            << 1 << QStringList { "delete", "Personne 001" } << false;
+        QTest::newRow("mise à jour à travers un lien, 3 fiches")
+            << 3 << QStringList { "save", "Personne 001", "excellent" } << true;
+        QTest::newRow("suppression de la dernière fiche à travers un lien")
+            << 1 << QStringList { "delete", "Personne 001" } << true;
     }
     void everySystemCallFails()
     {
         QFETCH(int, records);
         QFETCH(QStringList, operation);
+        QFETCH(bool, throughLink);
         const FileState old = recordsOf(records);
 
-        const Sandbox clean(old);
+        const Sandbox clean(old, throughLink);
         const Outcome success = runProbe(clean, operation);
         QCOMPARE(success.output, QStringLiteral("ok"));
         const FileState fresh = clean.state();
         QVERIFY(fresh != old);
         QCOMPARE(clean.strays(), QStringList {});
+        QVERIFY(clean.linkKept());
 
-        const Sandbox traced(old);
+        const Sandbox traced(old, throughLink);
         const QString traceFile = traced.path()
             + QStringLiteral("/../trace-%1.txt").arg(QCoreApplication::applicationPid());
         QCOMPARE(runProbe(traced, operation, { "-f", "-qq", "-o", traceFile }).output,
@@ -217,7 +377,7 @@ private slots:
 
         for (const Call& call : calls) {
             for (const QString& error : kErrors) {
-                const Sandbox sandbox(old);
+                const Sandbox sandbox(old, throughLink);
                 const Outcome outcome = runProbe(sandbox, operation,
                     { "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call.name, "-e",
                         QStringLiteral("inject=%1:error=%2:when=%3")
@@ -230,6 +390,7 @@ private slots:
                                          .arg(call.occurrence)
                                          .arg(error);
                 const bool reported = outcome.exitCode == 3 && !outcome.output.isEmpty();
+                const bool retried = error == u"EINTR" && kRetried.contains(call.name);
                 QString fault;
                 if (!outcome.finished || outcome.exitCode < 0)
                     fault = QStringLiteral("arrêt anormal (%1)").arg(outcome.output);
@@ -237,17 +398,211 @@ private slots:
                     fault = QStringLiteral("fichier ni ancien ni nouveau");
                 else if (state == old && !reported)
                     fault = QStringLiteral("ancien fichier sans message d'erreur");
-                else if (call.mustFail && state != old)
+                else if (retried && (state != fresh || reported))
+                    fault = QStringLiteral("appel interrompu non repris");
+                else if (!retried && call.rule == Rule::KeepOld && state != old)
                     fault = QStringLiteral("échec tu, le nouveau fichier n'est pas sûr");
+                else if (!retried && call.rule == Rule::Report && !reported)
+                    fault = QStringLiteral("échec tu, le dossier n'est pas sur le disque");
+                else if (!sandbox.linkKept())
+                    fault = QStringLiteral("le lien a été remplacé");
                 else if (!sandbox.strays().isEmpty())
                     fault = QStringLiteral("fichier laissé : ") + sandbox.strays().join(u", ");
                 if (!fault.isEmpty()) {
                     ++m_faults;
                     QFAIL(qPrintable(what + fault));
                 }
-                state == old ? ++m_oldWithMessage : ++m_newAnyway;
+                if (state == old)
+                    ++m_oldWithMessage;
+                else
+                    reported ? ++m_newWithMessage : ++m_newAnyway;
             }
         }
+    }
+
+    // Two copies of the program save and delete in one file at once, as a teacher who started
+    // it twice, or two colleagues on a shared folder, would: each keeps the table it loaded at
+    // its start. What each was told is what the file holds at the end.
+    void twoCopiesAtOnce()
+    {
+        constexpr int kTrials = 3;
+        constexpr int kRounds = 48;
+        int operations = 0;
+        int done = 0;
+        int busy = 0;
+        int lost = 0;
+        int writtenAnyway = 0;
+        for (int trial = 0; trial < kTrials; ++trial) {
+            const Sandbox sandbox(recordsOf(3));
+            const FileState before = sandbox.state();
+            QProcess copies[2];
+            const QString prefixes[2] = { QStringLiteral("Alpha"), QStringLiteral("Bravo") };
+            for (int copy = 0; copy < 2; ++copy)
+                startProbe(
+                    copies[copy], sandbox, { "many", prefixes[copy], QString::number(kRounds) });
+            QList<Reported> told[2];
+            for (int copy = 0; copy < 2; ++copy) {
+                QVERIFY(copies[copy].waitForFinished(120000));
+                QCOMPARE(copies[copy].exitCode(), 0);
+                told[copy] = reportedOperations(copies[copy]);
+            }
+            const auto file = appraisalsByName(sandbox.state());
+            QVERIFY2(file, "le fichier n'est pas une table entière");
+            QStringList lastCommonValues;
+            QStringList failedCommonValues;
+            for (const QList<Reported>& operationsOfACopy : told) {
+                QString lastCommon;
+                for (const Reported& each : operationsOfACopy) {
+                    ++operations;
+                    if (each.result == u"ok" || each.result == u"absent") {
+                        ++done;
+                        if (each.name == u"Commun")
+                            lastCommon = each.value;
+                    } else {
+                        QVERIFY2(each.result.contains(u"autre copie du programme"),
+                            qPrintable(each.name + QStringLiteral(" : ") + each.result));
+                        ++busy;
+                        if (each.name == u"Commun")
+                            failedCommonValues << each.value;
+                    }
+                }
+                lastCommonValues << lastCommon;
+                const auto expected = expectedOwnNames(operationsOfACopy);
+                for (auto it = expected.begin(); it != expected.end(); ++it) {
+                    const std::optional<QString> actual = file->contains(it.key())
+                        ? std::optional(file->value(it.key()))
+                        : std::nullopt;
+                    if (it.value() && actual != it.value())
+                        ++lost;
+                    else if (!it.value() && actual)
+                        ++writtenAnyway;
+                }
+            }
+            if (failedCommonValues.contains(file->value(QStringLiteral("Commun"))))
+                ++writtenAnyway;
+            else if (!lastCommonValues.contains(file->value(QStringLiteral("Commun"))))
+                ++lost;
+            // The records neither copy touched are there as they were.
+            const auto untouched = appraisalsByName(before);
+            for (auto it = untouched->begin(); it != untouched->end(); ++it)
+                QCOMPARE(file->value(it.key()), it.value());
+            QCOMPARE(sandbox.strays(), QStringList {});
+        }
+        qInfo("%d opérations de deux copies à la fois sur un fichier (%d essais) : %d faites, %d "
+              "refusées car le fichier était occupé ; %d annoncées faites puis perdues, %d "
+              "annoncées refusées mais écrites",
+            operations, kTrials, done, busy, lost, writtenAnyway);
+        QCOMPARE(lost, 0);
+        QCOMPARE(writtenAnyway, 0);
+        QVERIFY(done > operations / 2);
+    }
+
+    // A save held at its rename, its temporary file written and the lock taken, while a second
+    // copy saves: the second waits for the lock, takes nothing of the first's, and both land.
+    void heldSavesWaitForEachOther()
+    {
+        const Sandbox sandbox(recordsOf(3));
+        QProcess first;
+        startProbe(first, sandbox, { "save", "Premier" },
+            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                "inject=rename:delay_enter=1500000" });
+        QVERIFY(begun(first));
+        QTRY_COMPARE_WITH_TIMEOUT(temporaryFiles(sandbox).size(), 1, 5000);
+        const QStringList held = temporaryFiles(sandbox);
+        QProcess second;
+        startProbe(second, sandbox, { "save", "Second" });
+        QVERIFY(begun(second));
+        QThread::msleep(300);
+        // The second waits: the first's temporary file is still its own.
+        QCOMPARE(temporaryFiles(sandbox), held);
+        QVERIFY(first.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(lastLine(first), QStringLiteral("ok"));
+        QCOMPARE(lastLine(second), QStringLiteral("ok"));
+        const auto file = appraisalsByName(sandbox.state());
+        QVERIFY(file);
+        QCOMPARE(file->keys(),
+            (QStringList { "Personne 001", "Personne 002", "Personne 003", "Premier", "Second" }));
+        QCOMPARE(sandbox.strays(), QStringList {});
+    }
+
+    // A copy that cannot have the lock in a few seconds says so, and changes nothing.
+    void aCopyKeptWaitingChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("operation");
+        QTest::newRow("enregistrement") << QStringList { "save", "Second" };
+        QTest::newRow("suppression") << QStringList { "delete", "Personne 002" };
+    }
+    void aCopyKeptWaitingChangesNothing()
+    {
+        QFETCH(QStringList, operation);
+        const Sandbox sandbox(recordsOf(3));
+        QProcess first;
+        startProbe(first, sandbox, { "save", "Premier" },
+            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                "inject=rename:delay_enter=6000000" });
+        QVERIFY(begun(first));
+        QTRY_COMPARE_WITH_TIMEOUT(temporaryFiles(sandbox).size(), 1, 5000);
+        const Outcome second = runProbe(sandbox, operation);
+        QCOMPARE(second.exitCode, 3);
+        QCOMPARE(second.output,
+            QStringLiteral("0 Le fichier « DatProf.pcv » est en cours de modification par une "
+                           "autre copie du programme : rien n'a été modifié. Réessayez dans un "
+                           "instant."));
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(lastLine(first), QStringLiteral("ok"));
+        const auto file = appraisalsByName(sandbox.state());
+        QVERIFY(file);
+        QCOMPARE(file->keys(),
+            (QStringList { "Personne 001", "Personne 002", "Personne 003", "Premier" }));
+    }
+
+    // Once the new file has its name, or the last record's file is gone, the folder is flushed
+    // to disk: until then a power loss could bring the old file back.
+    void folderIsFlushedAfterTheChange_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QStringList>("operation");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("enregistrement") << 3 << QStringList { "save", "Nouvelle" } << "rename";
+        QTest::newRow("suppression de la dernière fiche")
+            << 1 << QStringList { "delete", "Personne 001" } << "unlink";
+    }
+    void folderIsFlushedAfterTheChange()
+    {
+        QFETCH(int, records);
+        QFETCH(QStringList, operation);
+        QFETCH(QString, change);
+        const Sandbox traced(recordsOf(records));
+        const QString traceFile = traced.path()
+            + QStringLiteral("/../trace-dossier-%1.txt").arg(QCoreApplication::applicationPid());
+        QCOMPARE(runProbe(traced, operation, { "-f", "-qq", "-o", traceFile }).output,
+            QStringLiteral("ok"));
+        const auto calls = tracedCalls(traceFile);
+        QFile::remove(traceFile);
+        static const QRegularExpression folderOpened(QStringLiteral("O_DIRECTORY.*\\) = (\\d+)$"));
+        bool changed = false;
+        QString folder;
+        bool flushed = false;
+        for (const auto& [name, occurrence, arguments] : calls) {
+            if (name.startsWith(change) && arguments.contains(u"DatProf.pcv\""))
+                changed = true;
+            else if (changed && name == u"openat" && folderOpened.match(arguments).hasMatch())
+                folder = folderOpened.match(arguments).captured(1);
+            else if (changed && !folder.isEmpty() && name == u"fsync"
+                && arguments.startsWith(folder + u')') && arguments.endsWith(u"= 0"))
+                flushed = true;
+        }
+        QVERIFY2(changed, "le fichier n'a pas changé");
+        QVERIFY2(flushed, "le dossier n'est pas vidé sur le disque après le changement");
+
+        // A failure of that flush is reported.
+        const Sandbox failing(recordsOf(records));
+        const Outcome outcome = runProbe(failing, operation,
+            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                "inject=fsync:error=EIO" });
+        QCOMPARE(outcome.exitCode, 3);
+        QCOMPARE(outcome.output, QStringLiteral("1117 Erreur E/S 1117"));
     }
 
     // Killed at any moment, a save leaves the old file or a new one, never a mixture; what it
