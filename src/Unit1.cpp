@@ -361,9 +361,9 @@ void TForm1::FormActivate(QObject*)
     bool loaded = false;
     try {
         loaded = ReadDataFile(table, [this](const QString& name) { ui.ComboBox1->addName(name); });
-    } catch (const DataFileOpenError&) {
-        // An existing file that cannot be opened is not hidden: the window starts as without
-        // one, and the reason is reported.
+    } catch (const ParcovalError&) {
+        // A file that cannot be opened or read is not hidden: the reason is reported, and the
+        // reference date is today's as on any start, so that the next calculation has one.
         setReferenceDate(today());
         throw;
     }
@@ -394,11 +394,10 @@ void TForm1::Button2Click(QObject*)
     }
     // The list, the text and the stored record all hold the name as stored.
     name = StoredName(name);
-    const SaveOutcome outcome
-        = SaveRecord(recordTable(), name, [this](IdentityRecord& record) { takeFields(record); });
-    if (outcome == SaveOutcome::Added)
-        ui.ComboBox1->addName(name);
-    // The file is written before the window is refreshed from it.
+    SaveRecord(recordTable(), name, [this](IdentityRecord& record) { takeFields(record); });
+    // The file is written before the window is refreshed from it. The list shows what the
+    // file holds, another copy's saves included.
+    ui.ComboBox1->setNames(recordTable().names());
     ui.ComboBox1->setNameText(name);
     ComboBox1Change(nullptr);
 }
@@ -413,12 +412,12 @@ void TForm1::Button3Click(QObject*)
             DialogKind::Information, DialogButton::OK, 0);
         return;
     }
-    // The file changes first; the table and the list follow only once it has.
+    // The file changes first; the table and the list follow only once it has, and then show
+    // what the file holds, another copy's saves included.
     const QString name = ui.ComboBox1->nameText();
-    if (!DeleteRecord(recordTable(), name))
-        return;
-    ui.ComboBox1->removeName(name);
-    ui.ComboBox1->setNameText(QString());
+    const bool deleted = DeleteRecord(recordTable(), name);
+    ui.ComboBox1->setNames(recordTable().names());
+    ui.ComboBox1->setNameText(deleted ? QString() : name);
 }
 
 void TForm1::MaskEdit1Click(QObject*)

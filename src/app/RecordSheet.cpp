@@ -1,6 +1,9 @@
 #include "RecordSheet.h"
 
 #include "ParcovalError.h"
+#include "records/FileSystem.h"
+
+#include <QFileInfo>
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -145,11 +148,29 @@ void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName)
         writer.setCreator(QStringLiteral("parcoval"));
         PaintRecordSheet(sheet, writer);
     }
+    const auto failed = [&fileName] {
+        return ParcovalError(
+            QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(fileName));
+    };
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size()
-        || !file.commit())
-        throw ParcovalError(
-            QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(fileName));
+        || !file.flush())
+        throw failed();
+    // QSaveFile::commit does not say when the flush to disk fails: that is checked here, and
+    // the folder is flushed once the new name is in place.
+    try {
+        SyncData(file.handle());
+    } catch (const ParcovalError&) {
+        file.cancelWriting();
+        throw failed();
+    }
+    if (!file.commit())
+        throw failed();
+    try {
+        SyncFolder(QFile::encodeName(QFileInfo(fileName).absolutePath()));
+    } catch (const ParcovalError&) {
+        throw failed();
+    }
 }
 
 QString DefaultSheetFileName(const QString& name, QDate today)

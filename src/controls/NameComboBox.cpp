@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kItemHeight = 16;
@@ -85,6 +87,17 @@ void NameComboBox::removeName(const QString& name)
             break;
         }
     }
+    setNameText(text);
+}
+
+void NameComboBox::setNames(QStringList names)
+{
+    const QString text = nameText();
+    // Equal names keep their order, as addName keeps it.
+    std::stable_sort(names.begin(), names.end(),
+        [](const QString& a, const QString& b) { return alphabetical().compare(a, b) < 0; });
+    clear();
+    addItems(names);
     setNameText(text);
 }
 

@@ -18,6 +18,8 @@ public:
     void addName(const QString& name);
     // Removes the first entry exactly equal to the name; the text stays as it is.
     void removeName(const QString& name);
+    // All the entries at once, in alphabetical order; the text stays as it is.
+    void setNames(QStringList names);
     QStringList names() const;
 
 signals:

@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(recordTable().count, 2);
     }
 
-    // A name no loaded record has: nothing changes, and the file is left alone, even when
-    // the file failed to load.
+    // A name no loaded record has: nothing changes, and the file is left alone. The delete
+    // reads the file again first, so a file that failed to load is reported again.
     void deleteWithoutARecordChangesNothing()
     {
         WindowFixture window;
@@ -270,10 +270,12 @@ private slots:
         window.form().show();
         QTRY_COMPARE(loadError.seen, QStringList { "Lecture au-delà de la fin de fichier." });
         window.names()->setNameText(QStringLiteral("xxxxxxxxxxxxxxxxxxxx"));
-        ScriptedAnswers answers({ ClickButton(QStringLiteral("Yes")) });
+        ScriptedAnswers answers(
+            { ClickButton(QStringLiteral("Yes")), ClickButton(QStringLiteral("OK")) });
         window.edit<QPushButton>("Button3")->click();
         QCOMPARE(DataFileBytes(), QByteArray(200, 'x'));
-        QCOMPARE(answers.seen, QStringList { kDeleteQuestion });
+        QCOMPARE(answers.seen,
+            (QStringList { kDeleteQuestion, "Lecture au-delà de la fin de fichier." }));
     }
 
     // The entry goes from the list even when the list has no current selection.
@@ -364,30 +366,42 @@ private slots:
         QCOMPARE(window.names()->names(), (QStringList { "Albert", "Zoé" }));
     }
 
-    // An existing name that cannot be opened is reported at once, and the window starts as
-    // without a data file; it never blocks.
-    void unopenableDataFileIsReported_data()
+    // An existing name that cannot be opened, or a file that cannot be read to its end, is
+    // reported at once; the window starts as without a data file, with the names read before
+    // the failure, and today as the reference date. It never blocks.
+    void unreadableDataFileIsReported_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("un dossier") << "dossier";
-        QTest::newRow("un FIFO") << "fifo";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("un dossier") << "dossier"
+                                    << "Accès au fichier refusé." << QStringList {};
+        QTest::newRow("un FIFO") << "fifo"
+                                 << "Accès au fichier refusé." << QStringList {};
+        QTest::newRow("coupé au milieu de la deuxième fiche")
+            << "coupé"
+            << "Lecture au-delà de la fin de fichier." << QStringList { "Zoé" };
     }
-    void unopenableDataFileIsReported()
+    void unreadableDataFileIsReported()
     {
         QFETCH(QString, kind);
-        WindowFixture window;
+        QFETCH(QString, message);
+        QFETCH(QStringList, names);
+        WindowFixture window(
+            kind == u"coupé" ? std::vector { kZoe, kAlbert } : std::vector<Person> {});
         if (kind == u"dossier")
             QVERIFY(QDir().mkdir(QString::fromLatin1(kDataFileName)));
-        else
+        else if (kind == u"fifo")
             QCOMPARE(::mkfifo(kDataFileName, 0600), 0);
+        else
+            QVERIFY(QFile::resize(QString::fromLatin1(kDataFileName), IdentityRecord::kSize + 70));
         ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });
         window.form().show();
-        QTRY_COMPARE(answers.seen, QStringList { "Accès au fichier refusé." });
+        QTRY_COMPARE(answers.seen, QStringList { message });
         QTRY_COMPARE(
             window.edit<CalendarDateEdit>("MaskEdit3")->dateText(), QStringLiteral("10/12/26"));
-        QCOMPARE(window.names()->count(), 0);
+        QCOMPARE(window.names()->names(), names);
         QCOMPARE(window.seniority(), (QStringList { "25", "11", "9", "25,942" }));
-        QVERIFY(!QFileInfo(QString::fromLatin1(kDataFileName)).isFile());
     }
 
     // What a damaged step becomes: the group clamps it, or the load stops with its message.

@@ -166,6 +166,49 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // The PDF is on the disk once it is reported saved: a failed flush of the file, or of its
+    // folder once it has its name, is reported, and a file not flushed never takes the name.
+    void failedFlushIsReported_data()
+    {
+        QTest::addColumn<QString>("injected");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("sans défaillance") << QString() << false << true;
+        QTest::newRow("fichier non vidé sur le disque") << "fdatasync:error=EIO" << true << false;
+        QTest::newRow("disque plein au vidage") << "fdatasync:error=ENOSPC" << true << false;
+        QTest::newRow("dossier non vidé sur le disque") << "fsync:error=EIO" << true << true;
+    }
+    void failedFlushIsReported()
+    {
+        QFETCH(QString, injected);
+        QFETCH(bool, reported);
+        QFETCH(bool, saved);
+        const QString pdf = m_directory.filePath(QStringLiteral("vidée.pdf"));
+        QFile::remove(pdf);
+        QStringList arguments { "-f", "-qq", "-o", "/dev/null" };
+        if (!injected.isEmpty())
+            arguments << "-e"
+                      << "trace=" + injected.section(u':', 0, 0) << "-e"
+                      << "inject=" + injected;
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("strace"), arguments + QStringList { "--", SHEET_PROBE, pdf });
+        QVERIFY(probe.waitForFinished(30000));
+        const QString output = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        QCOMPARE(probe.exitCode(), reported ? 3 : 0);
+        QCOMPARE(output,
+            reported ? QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(pdf)
+                     : QStringLiteral("ok"));
+        QCOMPARE(QFile::exists(pdf), saved);
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(m_directory.path())
+                     .entryList({ QStringLiteral("vidée*") }, QDir::Files | QDir::Hidden)
+                     .size(),
+            saved ? 1 : 0);
+    }
+
     void defaultFileName_data()
     {
         QTest::addColumn<QString>("name");
