@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "records/RecordOperations.h"
+
 #include <QMessageBox>
 
 #include <sys/stat.h>
@@ -289,6 +291,35 @@ private slots:
         window.edit<QPushButton>("Button3")->click();
         QCOMPARE(window.names()->names(), QStringList { "Albert" });
         QCOMPARE(NamesInFile(), QStringList { "Albert" });
+    }
+
+    // Another copy of the program saved while this window was open: a save or a delete here
+    // keeps that record, and the list then shows what the file holds.
+    void anotherCopysSaveSurvives_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("file");
+        QTest::newRow("suppression") << "Button3" << QStringList { "Albert", "Nouveau" };
+        QTest::newRow("enregistrement") << "Button2" << QStringList { "Zoé", "Albert", "Nouveau" };
+    }
+    void anotherCopysSaveSurvives()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, file);
+        WindowFixture window({ kZoe, kAlbert });
+        window.start();
+        window.names()->setNameText(QStringLiteral("Zoé"));
+        RecordTable otherCopy;
+        SaveRecord(otherCopy, QStringLiteral("Nouveau"), [](IdentityRecord& record) {
+            WriteField(record, RecordField::Step, QStringLiteral("2"));
+        });
+        ScriptedAnswers answers({ button == u"Button3" ? ClickButton(QStringLiteral("Yes"))
+                                                       : EnterName(QStringLiteral("Zoé")) });
+        window.edit<QPushButton>(qPrintable(button))->click();
+        QCOMPARE(NamesInFile(), file);
+        QStringList listed = file;
+        listed.sort(Qt::CaseInsensitive);
+        QCOMPARE(window.names()->names(), listed);
     }
 
     // A delete whose rewrite fails says so and leaves the table, the list and the file as they
