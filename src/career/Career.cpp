@@ -1,0 +1,129 @@
+#include "Career.h"
+
+#include "CareerErrors.h"
+#include "CareerText.h"
+#include "Pay.h"
+#include "RulesDescription.h"
+
+#include <cstddef>
+
+namespace {
+
+const GridStep& StepAt(const GradeScale& scale, int index)
+{
+    return scale.steps[std::size_t(index)];
+}
+
+int HeldIndex(const GradeScale& scale, const CareerInput& input)
+{
+    const int held = scale.IndexOf(input.step);
+    if (held < 0)
+        throw CareerInputError(QStringLiteral("Le grade « %1 » n'a pas de %2.")
+                                   .arg(GradeName(input.grade), StepLabel(input.step)));
+    return held;
+}
+
+void CheckTimeKept(const ElapsedTime& kept)
+{
+    if (kept.years < 0 || kept.months < 0 || kept.days < 0)
+        throw CareerInputError(QStringLiteral("L'ancienneté conservée ne peut pas être négative."));
+}
+
+// The months the bonification takes off the step held, in the normal column: only when it
+// was obtained, and only where the grid allows one.
+int ObtainedBonification(const GradeScale& scale, const CareerInput& input, int held)
+{
+    const int months = StepAt(scale, held).bonificationMonths;
+    if (input.bonificationObtained && months == 0)
+        throw CareerInputError(
+            QStringLiteral("Le %1 du grade « %2 » ne peut pas être bonifié : la bonification ne "
+                           "concerne que les échelons que la grille prévoit.")
+                .arg(StepLabel(input.step), GradeName(input.grade)));
+    return input.bonificationObtained ? months : 0;
+}
+
+// The date of effect of a promotion whose duration is complete on `completed`.
+DateValue PromotedOn(const GradeScale& scale, DateValue completed)
+{
+    return scale.effectOnFirstOfNextMonth ? FirstDayOfMonthAfterConditions(completed) : completed;
+}
+
+// The steps from the one held to the top. `heldShortening` is taken off the step held;
+// `shortenLater` takes every later step's bonification off it.
+std::vector<StepSpan> Timeline(
+    const GradeScale& scale, StepSpan held, int heldShortening, bool shortenLater)
+{
+    std::vector<StepSpan> spans { held };
+    while (const std::optional<int> duration = StepAt(scale, spans.back().index).durationMonths) {
+        const StepSpan& current = spans.back();
+        const int shortening = current.index == held.index
+            ? heldShortening
+            : (shortenLater ? StepAt(scale, current.index).bonificationMonths : 0);
+        const DateValue reached
+            = PromotedOn(scale, AddMonths(current.start, *duration - shortening));
+        spans.push_back({ current.index + 1, reached, reached });
+    }
+    return spans;
+}
+
+CareerRow RowOf(const CareerGrid& grid, const GridStep& step, DateValue normal, DateValue bonified,
+    int bonificationMonths)
+{
+    CareerRow row;
+    row.step = step.step;
+    row.label = StepLabel(step.step);
+    row.normalDate = normal;
+    row.bonifiedDate = bonified;
+    row.bonificationMonths = bonificationMonths;
+    row.indice = step.indice;
+    if (step.indice)
+        row.grossMonthlyCents = GrossMonthlyCents(*step.indice, grid.point.hundredThousandths);
+    return row;
+}
+
+} // namespace
+
+CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
+{
+    const CareerGrid& grid = grids.InForceOn(input.rulesDate);
+    const GradeScale& scale = grid.Scale(input.grade);
+    const int held = HeldIndex(scale, input);
+    CheckTimeKept(input.kept);
+    const int obtained = ObtainedBonification(scale, input, held);
+    const GridStep& step = StepAt(scale, held);
+    const DateValue start = StartWithTimeKept(input.since, input.kept);
+
+    // At the top no date follows: the time kept there only counts toward the hors classe.
+    int stillPossible = obtained;
+    if (step.durationMonths) {
+        const int duration = *step.durationMonths - obtained;
+        if (AddMonths(start, duration) <= input.since)
+            throw CareerInputError(
+                QStringLiteral("L'ancienneté conservée (%1) doit être plus courte que la durée "
+                               "du %2 (%3).")
+                    .arg(FormatElapsed(input.kept), StepLabel(input.step), FormatMonths(duration)));
+        // The bonified column counts on the bonification of the step held only while it can
+        // still bring the next step after the date given.
+        const int bonification = step.bonificationMonths;
+        if (AddMonths(start, *step.durationMonths - bonification) > input.since)
+            stillPossible = bonification;
+    }
+
+    const StepSpan first { held, input.since, start };
+    const std::vector<StepSpan> normal = Timeline(scale, first, obtained, false);
+    const std::vector<StepSpan> bonified = Timeline(scale, first, stillPossible, true);
+
+    CareerTimeline timeline;
+    timeline.grid = &grid;
+    timeline.rules = DescribeRules(grid, input.grade);
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        const GridStep& row = StepAt(scale, normal[i].index);
+        timeline.rows.push_back(RowOf(grid, row, normal[i].reached, bonified[i].reached,
+            i == 0 ? stillPossible : row.bonificationMonths));
+    }
+    if (input.grade == CareerGrade::ClasseNormale) {
+        timeline.horsClasseNormal = HorsClasseOutlookOf(grid, normal, input.since);
+        timeline.horsClasseBonified = HorsClasseOutlookOf(grid, bonified, input.since);
+    }
+    return timeline;
+}
