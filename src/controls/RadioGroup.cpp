@@ -35,6 +35,19 @@ void RadioGroup::setItems(const QStringList& items)
         layout()->addWidget(button);
         m_buttons << button;
     }
+    updateTabStop();
+}
+
+// Tab and Shift+Tab enter the group on its checked item (the first when none is), as on other
+// desktops: only that item is in the tab chain. Qt keeps there whichever item last had the
+// focus instead, which is not the checked one once the program has changed it.
+void RadioGroup::updateTabStop()
+{
+    QRadioButton* stop = button(m_itemIndex);
+    if (!stop && !m_buttons.isEmpty())
+        stop = m_buttons.front();
+    for (QRadioButton* item : std::as_const(m_buttons))
+        item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QRadioButton* RadioGroup::button(int index) const
@@ -61,11 +74,13 @@ void RadioGroup::buttonToggled(int index, bool checked)
 {
     if (checked) {
         m_itemIndex = index;
+        updateTabStop();
         emit itemIndexChanged(index);
     } else if (index == m_itemIndex && !m_group->checkedButton()) {
         // Unchecked with no other checked in its place (a newly checked one is already checked
         // here).
         m_itemIndex = -1;
+        updateTabStop();
         emit itemIndexChanged(-1);
     }
 }

@@ -30,6 +30,7 @@ signals:
 
 private:
     void buttonToggled(int index, bool checked);
+    void updateTabStop();
 
     // Its own group: radio buttons would otherwise exclude every other one under the window.
     QButtonGroup* m_group;

@@ -394,6 +394,40 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    // Tab from the first promotion date, and Shift+Tab from the second, land on the step held,
+    // whatever item had the focus before.
+    void tabLandsOnTheStepHeld_data()
+    {
+        QTest::addColumn<int>("clicked"); // an item the user clicked first, -1 for none
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("landing");
+        QTest::newRow("3e échelon") << -1 << 2 << 2;
+        QTest::newRow("10e échelon") << -1 << 9 << 9;
+        QTest::newRow("1er échelon") << -1 << 0 << 0;
+        QTest::newRow("aucun échelon : le premier") << -1 << -1 << 0;
+        QTest::newRow("6e cliqué, puis 3e choisi par le programme") << 5 << 2 << 2;
+        QTest::newRow("6e cliqué, puis aucun") << 5 << -1 << 0;
+    }
+    void tabLandsOnTheStepHeld()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, held);
+        QFETCH(int, landing);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* steps = form.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"));
+        if (clicked >= 0)
+            QTest::mouseClick(steps->button(clicked), Qt::LeftButton);
+        steps->setItemIndex(held);
+        control(form, QStringLiteral("Edit1"))->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->button(landing));
+        control(form, QStringLiteral("Edit2"))->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), steps->button(landing));
+    }
+
     void focusStartsOnButton1()
     {
         TForm1 form;
