@@ -14,6 +14,7 @@
 #include "records/RecordFields.h"
 #include "records/RecordOperations.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -57,11 +58,24 @@ void setRhythmCaption(QLabel* caption, QLineEdit* date, const QString& text)
         QStringLiteral("Promouvable %1 le").arg(QString(text).remove(QStringLiteral(" ;"))));
 }
 
+// A screen reader presents the window as an application's frame, not as a filler in one.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool spoken = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(spoken);
     ui.setupUi(this);
     handDateRules();
     // The first control of the tab order; Enter then presses "Calculer".

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -32,6 +33,9 @@ NameQueryDialog::NameQueryDialog(
     label->adjustSize();
 
     m_edit->setObjectName(QStringLiteral("Edit"));
+    // A screen reader names the field by its prompt, without the colon.
+    m_edit->setAccessibleName(QString(prompt).remove(QRegularExpression(QStringLiteral("\\s*:$"))));
+    label->setBuddy(m_edit);
     m_edit->setMaxLength(kMaximumLength);
     m_edit->setGeometry(units.horizontal(8), units.vertical(19), units.horizontal(164),
         m_edit->sizeHint().height());

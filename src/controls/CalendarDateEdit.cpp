@@ -1,8 +1,10 @@
 #include "CalendarDateEdit.h"
 
+#include "CalendarButtonAccessible.h"
 #include "conventions/DateText.h"
 #include "conventions/Errors.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScreen>
@@ -21,11 +23,16 @@ CalendarDateEdit::CalendarDateEdit(QWidget* parent)
     , m_lastText(dateText())
     , m_button(new QToolButton(this))
 {
+    static const bool spoken = [] {
+        QAccessible::installFactory(CalendarButtonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(spoken);
     m_button->setObjectName(QStringLiteral("calendarButton"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setCursor(Qt::ArrowCursor);
-    m_button->setCheckable(true); // pressed while the calendar is down
+    m_button->setAccessibleName(QStringLiteral("Ouvrir le calendrier"));
     setTextMargins(0, 0, kButtonWidth, 0);
     connect(m_button, &QToolButton::clicked, this, &CalendarDateEdit::showCalendar);
     connect(this, &DigitFieldEdit::editedByUser, this, &CalendarDateEdit::reportIfChanged);
@@ -37,8 +44,14 @@ QCalendarWidget* CalendarDateEdit::calendar()
 {
     if (m_calendar)
         return m_calendar;
-    m_popup = new QWidget(this, Qt::Popup);
+    // The button's child, so that a screen reader finds the calendar under the button.
+    m_popup = new QWidget(m_button, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("calendarPopup"));
+    m_popup->setAccessibleName(QStringLiteral("Calendrier"));
     m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setAccessibleName(QStringLiteral("Calendrier"));
+    // French whatever the machine's locale, as every other text of the program.
+    m_calendar->setLocale(QLocale(QLocale::French, QLocale::France));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(true);
@@ -135,7 +148,7 @@ void CalendarDateEdit::showCalendar()
     if (position.y() + m_popup->height() > available.bottom())
         position.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
     m_popup->move(position);
-    m_button->setChecked(true);
+    m_button->setDown(true); // pressed while the calendar is down
     m_popup->show();
     m_calendar->setFocus(Qt::PopupFocusReason);
 }
@@ -172,7 +185,7 @@ bool CalendarDateEdit::handleOwnKey(QKeyEvent* event)
 bool CalendarDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_popup && event->type() == QEvent::Hide)
-        m_button->setChecked(false);
+        m_button->setDown(false);
     if (event->type() != QEvent::KeyPress || !m_popup || !m_popup->isVisible())
         return DigitFieldEdit::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,8 @@
 #include "NameComboBox.h"
 
+#include "NameComboBoxAccessible.h"
+
+#include <QAccessible>
 #include <QCollator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +39,11 @@ QCollator& alphabetical()
 NameComboBox::NameComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    static const bool spoken = [] {
+        QAccessible::installFactory(NameComboBoxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(spoken);
     setEditable(true);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

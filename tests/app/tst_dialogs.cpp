@@ -7,6 +7,7 @@
 #include "app/ScreenPresenter.h"
 #include "conventions/Errors.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -312,6 +313,9 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>()->text(), QStringLiteral("Saisissez votre nom :"));
         QCOMPARE(edit->selectedText(), QStringLiteral("Martin"));
         QCOMPARE(edit->maxLength(), 255);
+        // A screen reader names the field by its prompt.
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+            QStringLiteral("Saisissez votre nom"));
         const int result = answered(dialog, gesture);
         QCOMPARE(result == int(DialogResult::OK), accepted);
         QCOMPARE(accepted ? dialog.text() : QStringLiteral("Martin"), text);

@@ -1,7 +1,9 @@
 #include "CivilDate.h"
 #include "controls/CalendarDateEdit.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QtTest>
@@ -174,6 +176,52 @@ private slots:
         QCOMPARE(field.date(), std::optional(date(1996, 2, 29)));
         field.setDate(date(2001, 1, 5));
         QCOMPARE(field.text(), QStringLiteral("05-01-2001"));
+    }
+
+    // Month and day names are French on a machine without a locale, as every text of the
+    // program.
+    void calendarSpeaksFrenchWithoutALocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        auto field = fieldWithPattern(QStringLiteral("dd/mm/yyyy"), &m_window);
+        field->setDateText(QStringLiteral("15/03/2024"));
+        field->showCalendar();
+        QCalendarWidget* calendar = field->calendar();
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text(), QStringLiteral("mars"));
+        auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        QCOMPARE(days->model()->index(0, 0).data().toString(), QStringLiteral("lun."));
+        calendar->parentWidget()->hide();
+        QLocale::setDefault(before);
+    }
+
+    // A screen reader hears a push button that opens the calendar, and finds the calendar
+    // under it while it is down.
+    void calendarButtonAsHeard()
+    {
+        auto field = fieldWithPattern(QStringLiteral("dd/mm/yyyy"), &m_window);
+        QAccessibleInterface* button
+            = QAccessible::queryAccessibleInterface(field->calendarButton());
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::PushButton);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Ouvrir le calendrier"));
+        QCOMPARE(button->childCount(), 0);
+        QVERIFY(button->state().collapsed);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(field->calendar()->isVisible());
+        QCOMPARE(button->childCount(), 1);
+        QVERIFY(button->state().expanded);
+        QAccessibleInterface* popup = button->child(0);
+        QVERIFY(popup);
+        QCOMPARE(button->indexOfChild(popup), 0);
+        QCOMPARE(popup->object(), field->calendar()->parentWidget());
+        QVERIFY(field->calendarButton()->isDown());
+        field->calendar()->parentWidget()->hide();
+        QCOMPARE(button->childCount(), 0);
+        QVERIFY(!field->calendarButton()->isDown());
     }
 
     void calendarOpensOnTodayWithoutADate()

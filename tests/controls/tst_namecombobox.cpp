@@ -2,6 +2,7 @@
 #include "controls/RadioGroup.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -86,6 +87,23 @@ private slots:
     {
         m_box->addName(QStringLiteral("Albert"));
         QCOMPARE(m_box->view()->sizeHintForRow(0), 16);
+    }
+
+    // A screen reader hears what the list is for as its name, and the name shown as its value,
+    // never the name shown in place of what the list is.
+    void heardByItsPurpose()
+    {
+        NameComboBox names;
+        names.setAccessibleName(QStringLiteral("Choisir l'identité"));
+        names.addName(QStringLiteral("DUPONT JEAN"));
+        names.setNameText(QStringLiteral("DUPONT JEAN"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&names);
+        QVERIFY(heard);
+        QCOMPARE(heard->role(), QAccessible::ComboBox);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Choisir l'identité"));
+        QCOMPARE(heard->text(QAccessible::Value), QStringLiteral("DUPONT JEAN"));
+        QVERIFY(heard->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
     }
 };
 
