@@ -16,9 +16,11 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +58,16 @@ void setRhythmCaption(QLabel* caption, QLineEdit* date, const QString& text)
     setCaption(caption, text);
     date->setAccessibleName(
         QStringLiteral("Promouvable %1 le").arg(QString(text).remove(QStringLiteral(" ;"))));
+}
+
+// What the Menu key opens: the focused control's own menu (an edit field's), or else the
+// window's, through the context menu event's usual way up the parents.
+void requestContextMenu(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &request);
 }
 
 // A screen reader presents the window as an application's frame, not as a filler in one.
@@ -112,6 +124,9 @@ void TForm1::wireEvents()
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& position) { ui.PopupMenu1->popup(mapToGlobal(position)); });
+    // Shift+F10 opens it too, as on every desktop; X11 leaves that key to the program.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+        [this] { requestContextMenu(this); });
     connect(ui.Lisezmoi1, &QAction::triggered, this,
         Guarded(this, [this] { Lisezmoi1Click(ui.Lisezmoi1); }));
     connect(ui.Imprimerlafiche1, &QAction::triggered, this,

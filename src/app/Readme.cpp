@@ -1,11 +1,15 @@
 #include "Readme.h"
 
 #include "app/Dialogs.h"
+#include "app/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -32,17 +36,58 @@ QString FindReadme(const QStringList& candidates)
     return {};
 }
 
-void OpenReadme(QWidget* window, const QStringList& candidates)
+QString DesktopOpener() { return QStandardPaths::findExecutable(QStringLiteral("xdg-open")); }
+
+namespace {
+
+void noticeNoViewer(QWidget* window)
+{
+    NoticeDialog(window,
+        QStringLiteral("Aucun programme n'a pu ouvrir le guide « Lisez-moi.pdf ». "
+                       "Installez un lecteur de fichiers PDF."),
+        DialogKind::Warning, DialogButton::OK, 0);
+}
+
+// The opener's verdict comes when it ends: xdg-open says with its exit status that no program
+// could show the file, where asking the desktop through Qt would report success all the same.
+// It belongs to the application, not the window: a viewer it waits for outlives a closed
+// window.
+void startOpener(QWidget* window, const QString& opener, const QString& guide)
+{
+    auto* process = new QProcess(qApp);
+    process->setProgram(opener);
+    process->setArguments({ guide });
+    process->setStandardInputFile(QProcess::nullDevice());
+    const QPointer<QWidget> owner(window);
+    const auto failed = [owner] { RunGuarded(owner, [owner] { noticeNoViewer(owner); }); };
+    QObject::connect(process, &QProcess::finished, process,
+        [process, failed](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status != QProcess::NormalExit || code != 0)
+                failed();
+        });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+        [process, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            failed();
+        });
+    process->start();
+}
+
+} // namespace
+
+void OpenReadme(QWidget* window, const QStringList& candidates, const QString& opener)
 {
     const QString guide = FindReadme(candidates);
     if (guide.isEmpty()) {
         NoticeDialog(window,
             QStringLiteral("Le guide d'utilisation « Lisez-moi.pdf » est introuvable."),
             DialogKind::Warning, DialogButton::OK, 0);
+    } else if (!opener.isEmpty()) {
+        startOpener(window, opener, guide);
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) {
-        NoticeDialog(window,
-            QStringLiteral("Aucun programme n'a pu ouvrir le guide « Lisez-moi.pdf ». "
-                           "Installez un lecteur de fichiers PDF."),
-            DialogKind::Warning, DialogButton::OK, 0);
+        noticeNoViewer(window);
     }
 }

@@ -12,6 +12,11 @@ QStringList ReadmeCandidates();
 // The first candidate that is a file; empty when there is none.
 QString FindReadme(const QStringList& candidates);
 
-// Asks the desktop to open the first guide of the candidates. When there is none, or no
-// program could be started to show it, a notice says so.
-void OpenReadme(QWidget* window, const QStringList& candidates = ReadmeCandidates());
+// The desktop's program that opens a file with its viewer (xdg-open); empty when there is none.
+QString DesktopOpener();
+
+// Opens the first guide of the candidates with the opener, or through Qt without one. When
+// there is no guide, or no program could show it (the opener fails or ends with a failure
+// status), a notice says so; the opener's status arrives once it ends.
+void OpenReadme(QWidget* window, const QStringList& candidates = ReadmeCandidates(),
+    const QString& opener = DesktopOpener());

@@ -428,6 +428,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), steps->button(landing));
     }
 
+    // Shift+F10 opens the context menu as the Menu key does; in an edit field, the field's
+    // own edit menu answers, as on other desktops.
+    void shiftF10OpensTheContextMenu_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("windowMenu");
+        QTest::newRow("sur « Calculer »") << "Button1" << true;
+        QTest::newRow("sur un échelon") << "RadioGroup1" << true;
+        QTest::newRow("dans le NUMEN") << "Edit9" << false;
+    }
+    void shiftF10OpensTheContextMenu()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, windowMenu);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* target = control(form, focus);
+        if (auto* steps = qobject_cast<RadioGroup*>(target))
+            target = steps->button(0);
+        target->setFocus(Qt::TabFocusReason);
+        auto* menu = form.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget() == menu, windowMenu);
+        QApplication::activePopupWidget()->close();
+    }
+
     void focusStartsOnButton1()
     {
         TForm1 form;

@@ -48,22 +48,29 @@ private slots:
         QCOMPARE(FindReadme(candidates), chosen < 0 ? QString() : candidates[chosen + 1]);
     }
 
-    // No guide anywhere, or no program to show one (the test platform has none): the user is
-    // told, instead of nothing happening.
+    // No guide anywhere, or no program to show one: the user is told, instead of nothing
+    // happening. The opener's own verdict counts: xdg-open with no program for PDF files ends
+    // with a failure status.
     void guideThatCannotBeShownIsNoticed_data()
     {
         QTest::addColumn<bool>("present");
-        QTest::addColumn<QString>("notice");
-        QTest::newRow("aucun guide")
-            << false << "Le guide d'utilisation « Lisez-moi.pdf » est introuvable.";
-        QTest::newRow("aucun lecteur")
-            << true
-            << "Aucun programme n'a pu ouvrir le guide « Lisez-moi.pdf ». Installez un lecteur "
-               "de fichiers PDF.";
+        QTest::addColumn<QString>("opener"); // the opener's script, "absent" for a missing one
+        QTest::addColumn<QString>("notice"); // empty: none
+        const QString noViewer = QStringLiteral("Aucun programme n'a pu ouvrir le guide "
+                                                "« Lisez-moi.pdf ». Installez un lecteur de "
+                                                "fichiers PDF.");
+        QTest::newRow("aucun guide") << false << "exit 0"
+                                     << "Le guide d'utilisation « Lisez-moi.pdf » est introuvable.";
+        QTest::newRow("aucun programme pour les PDF") << true << "exit 3" << noViewer;
+        QTest::newRow("le programme échoue") << true << "exit 4" << noViewer;
+        QTest::newRow("l'ouvreur tué") << true << "kill -9 $$" << noViewer;
+        QTest::newRow("pas d'ouvreur") << true << "absent" << noViewer;
+        QTest::newRow("le guide s'ouvre") << true << "exit 0" << QString();
     }
     void guideThatCannotBeShownIsNoticed()
     {
         QFETCH(bool, present);
+        QFETCH(QString, opener);
         QFETCH(QString, notice);
         const QString guide = m_directory.filePath(QStringLiteral("Lisez-moi.pdf"));
         QFile::remove(guide);
@@ -71,9 +78,38 @@ private slots:
             QFile file(guide);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });
-        OpenReadme(nullptr, { guide });
-        QCOMPARE(answers.seen, QStringList { notice });
+        // The opener leaves a mark when it has run, with the file it was given.
+        const QString script = m_directory.filePath(QStringLiteral("ouvreur"));
+        const QString mark = m_directory.filePath(QStringLiteral("ouvert"));
+        QFile::remove(script);
+        QFile::remove(mark);
+        if (opener != u"absent") {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n%2\n").arg(mark, opener).toUtf8());
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        }
+        ScriptedAnswers answers(notice.isEmpty()
+                ? std::vector<ScriptedAnswers::Step> {}
+                : std::vector { ClickButton(QStringLiteral("OK")) });
+        OpenReadme(nullptr, { guide }, script);
+        if (present && opener != u"absent") {
+            const auto given = [&mark] {
+                QFile file(mark);
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+                                                      : QString();
+            };
+            QTRY_COMPARE(given(), guide);
+        }
+        if (notice.isEmpty()) {
+            // The opener has ended well: nothing is said.
+            QTest::qWait(300);
+            QCOMPARE(answers.seen, QStringList {});
+            return;
+        }
+        QTRY_COMPARE(answers.seen, QStringList { notice });
         QCOMPARE(answers.boxes[0].kind, ScriptedAnswers::Box::Notice);
         QCOMPARE(answers.boxes[0].buttons, DialogButtons(DialogButton::OK));
     }
