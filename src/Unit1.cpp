@@ -490,13 +490,16 @@ void TForm1::FormCloseQuery(QObject*, bool& CanClose)
 
 void TForm1::Lisezmoi1Click(QObject*) { OpenReadme(this); }
 
-void TForm1::Imprimerlafiche1Click(QObject*) { PrintRecordSheet(this, CurrentRecordSheet()); }
+void TForm1::Imprimerlafiche1Click(QObject*)
+{
+    PrintRecordSheet(
+        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), localDay()));
+}
 
 void TForm1::EnregistrerlaficheenPDF1Click(QObject*)
 {
-    SaveRecordSheetPdf(this, CurrentRecordSheet(),
-        QDir::current().absoluteFilePath(
-            DefaultSheetFileName(ui.ComboBox1->nameText(), localDay())));
+    SaveRecordSheetPdf(
+        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), localDay()));
 }
 
 RecordSheet TForm1::CurrentRecordSheet() const

@@ -3,6 +3,7 @@
 #include "ParcovalError.h"
 #include "records/FileSystem.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <QAbstractTextDocumentLayout>
@@ -48,8 +49,7 @@ QString body(const RecordSheet& sheet, int dotsPerInch)
         = sheet.name.isEmpty() ? QStringLiteral("Identité non enregistrée") : sheet.name;
     QString promotions;
     for (std::size_t i = 0; i < 3; ++i)
-        promotions += QStringLiteral("<tr><td width=\"38%\">le %1</td><td>%2</td></tr>")
-                          .arg(cell(sheet.promotionDates[i]), cell(sheet.rhythms[i]));
+        promotions += row(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
     const QString seniority = QStringLiteral("%1 a %2 m %3 j, soit %4 ans")
                                   .arg(sheet.years, sheet.months, sheet.days, sheet.decimalYears);
     return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(cell(kTitle))
@@ -171,6 +171,22 @@ void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName)
     } catch (const ParcovalError&) {
         throw failed();
     }
+}
+
+QString RhythmLabel(const QString& caption)
+{
+    static const QRegularExpression punctuation(QStringLiteral("\\s*[;.]\\s*$"));
+    QString label = caption.trimmed().remove(punctuation);
+    if (!label.isEmpty())
+        label[0] = label[0].toUpper();
+    return label;
+}
+
+QString DefaultSheetFolder(const QString& current, const QString& home)
+{
+    const QString inside = QDir::cleanPath(home) + u'/';
+    return (QDir::cleanPath(current) + u'/').startsWith(inside) ? QDir::cleanPath(current)
+                                                                : QDir::cleanPath(home);
 }
 
 QString DefaultSheetFileName(const QString& name, QDate today)

@@ -3,6 +3,7 @@
 #include "PendingEvents.h"
 #include "app/Presenter.h"
 
+#include <QPrinter>
 #include <QtTest>
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     struct Box {
         enum Kind { ErrorReport, Ask, Notice, NameQuery, SheetFile, Printer } kind;
         QString said; // what `seen` keeps
-        QString text = {}; // the query's preset text, or the suggested file
+        QString text = {}; // the query's preset text, the suggested file, the printer's document
         DialogButtons buttons = {};
         DialogResult focus = DialogResult::None;
     };
@@ -67,9 +68,9 @@ public:
             return std::nullopt;
         return given.text.value_or(suggested);
     }
-    bool ChoosePrinter(QWidget*, const QString& caption, QPrinter&) override
+    bool ChoosePrinter(QWidget*, const QString& caption, QPrinter& printer) override
     {
-        return answer({ Box::Printer, caption }).result == DialogResult::OK;
+        return answer({ Box::Printer, caption, printer.docName() }).result == DialogResult::OK;
     }
 
 private:

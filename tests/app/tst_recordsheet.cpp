@@ -121,7 +121,7 @@ private slots:
         if (!sheet.step.isEmpty())
             expected << sheet.step;
         for (std::size_t i = 0; i < 3; ++i)
-            expected << QStringLiteral("le %1 %2").arg(sheet.promotionDates[i], sheet.rhythms[i]);
+            expected << RhythmLabel(sheet.rhythms[i]) + u' ' + sheet.promotionDates[i];
         for (const QString& value : expected)
             QVERIFY2(text.contains(value),
                 qPrintable(QStringLiteral("« %1 » manque dans : %2").arg(value, text)));
@@ -207,6 +207,64 @@ private slots:
                      .entryList({ QStringLiteral("vidée*") }, QDir::Files | QDir::Hidden)
                      .size(),
             saved ? 1 : 0);
+    }
+
+    // Each promotion reads as its rhythm, then its date, without the window's punctuation.
+    void promotionTableReadsRhythmThenDate()
+    {
+        const QString pdf = m_directory.filePath(QStringLiteral("rythmes.pdf"));
+        WriteRecordSheetPdf(dupont(), pdf);
+        const QString text = textOf(pdf);
+        QVERIFY2(text.contains(QStringLiteral(
+                     "Au grand choix 28/02/23 Au choix 31/08/23 À l'ancienneté 29/02/24")),
+            qPrintable(text));
+        QVERIFY(!text.contains(u';'));
+    }
+
+    void rhythmLabel_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("grand choix") << "au grand choix ;"
+                                     << "Au grand choix";
+        QTest::newRow("mi-choix") << "au mi-choix ;"
+                                  << "Au mi-choix";
+        QTest::newRow("ancienneté") << "à l'ancienneté."
+                                    << "À l'ancienneté";
+        QTest::newRow("sans ponctuation") << "au choix"
+                                          << "Au choix";
+        QTest::newRow("vide") << ""
+                              << "";
+    }
+    void rhythmLabel()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QCOMPARE(RhythmLabel(caption), label);
+    }
+
+    // The folder both items offer: the current one inside the home folder, else the home
+    // folder, as Qt's print dialog decides for a print to a file.
+    void defaultFolder_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("le dossier personnel") << "/home/marie"
+                                              << "/home/marie";
+        QTest::newRow("un dossier dedans") << "/home/marie/école/"
+                                           << "/home/marie/école";
+        QTest::newRow("un dossier ailleurs") << "/tmp/essai"
+                                             << "/home/marie";
+        QTest::newRow("un voisin au nom proche") << "/home/marie2"
+                                                 << "/home/marie";
+        QTest::newRow("la racine") << "/"
+                                   << "/home/marie";
+    }
+    void defaultFolder()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, folder);
+        QCOMPARE(DefaultSheetFolder(current, QStringLiteral("/home/marie")), folder);
     }
 
     void defaultFileName_data()

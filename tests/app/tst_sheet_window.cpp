@@ -54,11 +54,28 @@ private slots:
         QTest::keyClick(&window.form(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(answers.seen, QStringList { "Enregistrer la fiche en PDF" });
         QCOMPARE(answers.boxes[0].text,
-            QDir::current().absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")));
+            QDir(DefaultSheetFolder(QDir::currentPath(), QDir::homePath()))
+                .absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")));
         const QString text = pdfText(pdf);
         for (const QString& value : { window.text("Edit9"), window.text("Edit1"),
                  window.text("Edit3"), QStringLiteral("Albert"), window.caption("Label19") })
             QVERIFY2(text.contains(value), qPrintable(value));
+    }
+
+    // Printed to a file or saved as PDF, the sheet is offered under one name in one folder.
+    void bothItemsOfferOneFile()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        ScriptedAnswers answers({ CloseBox(), CloseBox() });
+        window.form().findChild<QAction*>(QStringLiteral("EnregistrerlaficheenPDF1"))->trigger();
+        window.form().findChild<QAction*>(QStringLiteral("Imprimerlafiche1"))->trigger();
+        QCOMPARE(answers.boxes.size(), std::size_t(2));
+        const QString offered = answers.boxes[0].text;
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Fiche Albert 2026-12-10.pdf"));
+        QCOMPARE(
+            QFileInfo(offered).path(), DefaultSheetFolder(QDir::currentPath(), QDir::homePath()));
+        QCOMPARE(answers.boxes[1].text, QStringLiteral("Fiche Albert 2026-12-10"));
     }
 
     // Without a ".pdf" the name gets one.
