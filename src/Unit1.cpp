@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
+#include "app/OuterPlacement.h"
 #include "app/Readme.h"
 #include "app/RecordSheetOutput.h"
 #include "conventions/DateText.h"
@@ -60,6 +61,24 @@ void setRhythmCaption(QLabel* caption, QLineEdit* date, const QString& text)
         QStringLiteral("Promouvable %1 le").arg(QString(text).remove(QStringLiteral(" ;"))));
 }
 
+// Fonts are sized in pixels, as the fixed layout is: a size in points would follow the
+// screen's dots per inch and overflow the controls. The .ui gives the size where it differs
+// from the one the control inherits (a .ui font knows only whole points).
+void applyFontPixelSizes(QWidget* form)
+{
+    const auto apply = [](QWidget* widget) {
+        const QVariant size = widget->property("fontPixelSize");
+        if (!size.isValid())
+            return;
+        QFont font = widget->font();
+        font.setPixelSize(size.toInt());
+        widget->setFont(font);
+    };
+    apply(form);
+    for (QWidget* child : form->findChildren<QWidget*>())
+        apply(child);
+}
+
 // What the Menu key opens: the focused control's own menu (an edit field's), or else the
 // window's, through the context menu event's usual way up the parents.
 void requestContextMenu(QWidget* window)
@@ -89,6 +108,8 @@ TForm1::TForm1(QWidget* parent)
     }();
     Q_UNUSED(spoken);
     ui.setupUi(this);
+    applyFontPixelSizes(this);
+    new OuterPlacement(this, kOuterSize);
     handDateRules();
     // The first control of the tab order; Enter then presses "Calculer".
     ui.Button1->setFocus(Qt::OtherFocusReason);
@@ -195,24 +216,6 @@ void TForm1::changeEvent(QEvent* event)
             field->setDelimiter(dateConventions().DateDelimiter);
     }
     QWidget::changeEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        fitOuterSizeAndCentre();
-    }
-}
-
-void TForm1::fitOuterSizeAndCentre()
-{
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(kOuterSize - frame);
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.x() + (desktop.width() - kOuterSize.width()) / 2,
-        desktop.y() + (desktop.height() - kOuterSize.height()) / 2);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

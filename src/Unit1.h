@@ -70,14 +70,12 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wireEvents();
     std::array<DigitFieldEdit*, 4> dateFields() const;
     void handDateRules();
-    void fitOuterSizeAndCentre();
     void setStepIndex(int index);
     void setReferenceDate(const QString& text);
     // The control that shows a text field of the record.
@@ -90,5 +88,4 @@ private:
 
     Ui::TForm1 ui;
     bool m_activated = false;
-    bool m_placed = false;
 };

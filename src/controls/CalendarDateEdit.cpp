@@ -56,7 +56,8 @@ QCalendarWidget* CalendarDateEdit::calendar()
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(true);
     QTextCharFormat weekday;
-    weekday.setForeground(palette().color(QPalette::Text));
+    // The calendar is a window of its own, in the desktop's colours, not the field's.
+    weekday.setForeground(m_calendar->palette().color(QPalette::Text));
     m_calendar->setWeekdayTextFormat(Qt::Saturday, weekday);
     QTextCharFormat sunday;
     sunday.setForeground(Qt::red);

@@ -94,15 +94,14 @@ private slots:
         for (const char* name : { "Edit6", "Edit7", "Edit8" }) {
             QLineEdit* edit = window.edit(name);
             QCOMPARE(edit->width(), 24);
-            QStyleOptionFrame option;
-            option.initFrom(edit);
-            option.rect = edit->rect();
-            option.lineWidth
-                = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-            // QLineEdit keeps two pixels on each side of the text within its contents.
-            const int room
-                = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
-                - 4;
+            // The text is whole when its two ends are both in view at once: the cursor's
+            // place before its first character and after its last are as far apart as the
+            // text is wide, with no scrolling in between.
+            edit->setCursorPosition(int(edit->text().size()));
+            const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            edit->setCursorPosition(0);
+            const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            const int room = end - start + 1;
             const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
             QVERIFY2(needed <= room,
                 qPrintable(QStringLiteral("%1 : « %2 » (%3) dépasse %4 pixels")

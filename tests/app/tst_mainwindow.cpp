@@ -1,10 +1,14 @@
 #include "ScriptedAnswers.h"
 #include "Unit1.h"
+#include "app/OuterPlacement.h"
 #include "app/Startup.h"
 
 #include <QAccessible>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -27,6 +31,60 @@ QString textOf(QWidget* widget)
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->currentText();
     return QString();
+}
+
+// A desktop theme of light text on dark grey.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// The relative luminance of a colour, and the contrast of two, as WCAG 2 defines them.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+        + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text's contrast as the control paints it: the pixels that change when its text goes
+// are the text's; the strongest of them against what is under it there is the text's colour.
+double textContrast(
+    QWidget* widget, const std::function<void(const QString&)>& setText, const QString& text)
+{
+    setText(text);
+    const QImage with = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    setText(QString());
+    const QImage without = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    setText(text);
+    double strongest = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                strongest = std::max(strongest, contrast(with.pixel(x, y), without.pixel(x, y)));
+        }
+    }
+    return strongest;
 }
 
 } // namespace
@@ -148,10 +206,8 @@ private slots:
             = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
             ? QPalette::Text
             : QPalette::WindowText;
-        if (font == V)
-            QCOMPARE(widget->palette().color(role), QColor(0, 0, 255));
-        else
-            QCOMPARE(widget->palette().color(role), QApplication::palette().color(role));
+        // The window's own colours, whatever the desktop's.
+        QCOMPARE(widget->palette().color(role), font == V ? QColor(0, 0, 255) : QColor(0, 0, 0));
     }
 
     // Labels and buttons show their whole text within their size.
@@ -454,6 +510,81 @@ private slots:
         QTRY_VERIFY(QApplication::activePopupWidget());
         QCOMPARE(QApplication::activePopupWidget() == menu, windowMenu);
         QApplication::activePopupWidget()->close();
+    }
+
+    // On a dark desktop the window keeps its own light colours: every text of it reads at a
+    // contrast of at least 4.5:1, measured on the pixels the control paints.
+    void textsReadOnADarkDesktop()
+    {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            TForm1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            int measured = 0;
+            for (QWidget* widget : form.findChildren<QWidget*>()) {
+                std::function<void(const QString&)> setText;
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(widget)) {
+                    setText = [label](const QString& t) { label->setText(t); };
+                    text = label->text();
+                } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                    setText = [combo](const QString& t) { combo->setEditText(t); };
+                    text = QStringLiteral("DUPONT JEAN");
+                } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                    if (qobject_cast<QComboBox*>(edit->parentWidget()))
+                        continue;
+                    setText = [edit](const QString& t) { edit->setText(t); };
+                    text = edit->width() < 40 ? QStringLiteral("-14") : QStringLiteral("28/02/23");
+                } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    setText = [button](const QString& t) { button->setText(t); };
+                    text = button->text();
+                }
+                if (!setText || text.isEmpty() || !widget->isVisible())
+                    continue;
+                const double ratio = textContrast(widget, setText, text);
+                ++measured;
+                QVERIFY2(ratio >= 4.5,
+                    qPrintable(QStringLiteral("%1 « %2 » : contraste %3:1")
+                                   .arg(widget->objectName(), text)
+                                   .arg(ratio, 0, 'f', 2)));
+            }
+            QVERIFY(measured >= 50);
+        }
+        QApplication::setPalette(desktop);
+    }
+
+    // Where the window goes for a frame and a screen: centred, its client the outer size less
+    // the frame; on a screen too small, its title bar kept on it.
+    void outerPlace_data()
+    {
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("frameTopLeft");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("sans cadre")
+            << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(322, 242) << QSize(636, 540);
+        QTest::newRow("cadre d'openbox") << QMargins(1, 20, 1, 5) << QRect(0, 0, 1280, 1024)
+                                         << QPoint(322, 242) << QSize(634, 515);
+        QTest::newRow("tableau de bord en haut") << QMargins(1, 20, 1, 5) << QRect(0, 30, 1280, 994)
+                                                 << QPoint(322, 257) << QSize(634, 515);
+        QTest::newRow("écran juste assez haut")
+            << QMargins(1, 10, 1, 3) << QRect(0, 0, 960, 540) << QPoint(162, 0) << QSize(634, 527);
+        QTest::newRow("écran trop petit")
+            << QMargins(1, 13, 1, 3) << QRect(0, 0, 910, 512) << QPoint(137, 0) << QSize(634, 524);
+        QTest::newRow("écran trop petit, tableau de bord à gauche")
+            << QMargins(1, 13, 1, 3) << QRect(48, 0, 500, 400) << QPoint(48, 0) << QSize(634, 524);
+    }
+    void outerPlace()
+    {
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, frameTopLeft);
+        QFETCH(QSize, client);
+        const OuterPlace place = PlaceOuter(QSize(636, 540), frame, available);
+        QCOMPARE(place.frameTopLeft, frameTopLeft);
+        QCOMPARE(place.client, client);
     }
 
     void focusStartsOnButton1()

@@ -1,0 +1,74 @@
+#include "OuterPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// How long after its first showing a window manager may still be framing the window, and how
+// often the frame is looked at meanwhile. Later moves and resizes are the user's own.
+constexpr std::chrono::seconds kSettling { 3 };
+constexpr std::chrono::milliseconds kLookEvery { 40 };
+
+} // namespace
+
+OuterPlace PlaceOuter(QSize outer, QMargins frame, QRect available)
+{
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(available.center());
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    return { placed.topLeft(),
+        outer - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) };
+}
+
+OuterPlacement::OuterPlacement(QWidget* window, QSize outer)
+    : QObject(window)
+    , m_window(window)
+    , m_outer(outer)
+{
+    window->installEventFilter(this);
+    m_settling.setInterval(kLookEvery);
+    connect(&m_settling, &QTimer::timeout, this, &OuterPlacement::placeAgainIfFramed);
+}
+
+bool OuterPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Show && !m_placedWith) {
+        m_settledBy = std::chrono::steady_clock::now() + kSettling;
+        place();
+        m_settling.start();
+    }
+    return false;
+}
+
+void OuterPlacement::placeAgainIfFramed()
+{
+    if (std::chrono::steady_clock::now() >= m_settledBy)
+        m_settling.stop();
+    else if (frame() != m_placedWith)
+        place();
+}
+
+QMargins OuterPlacement::frame() const
+{
+    return m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+}
+
+void OuterPlacement::place()
+{
+    const bool first = !m_placedWith;
+    m_placedWith = frame();
+    const OuterPlace place
+        = PlaceOuter(m_outer, *m_placedWith, m_window->screen()->availableGeometry());
+    m_window->resize(place.client);
+    // The frame goes where it is asked before the window manager frames the window; once
+    // framed, the window is only resized: Qt's idea of where the frame lies can then be off
+    // by the frame itself, and moving by it would push the window down.
+    if (first)
+        m_window->move(place.frameTopLeft);
+}
