@@ -66,7 +66,7 @@ grep -q "Icon (32 x 32)" <<<"$icons" || fail "pas d'icône 32 × 32"
 [ "$(readlink "/proc/$pid/cwd")" = "$HOME" ] || fail "dossier courant : $(readlink "/proc/$pid/cwd")"
 xdotool key --window "$window" F1
 for _ in $(seq 50); do [ -s "$OPENED" ] && break; sleep 0.1; done
-[ "$(cat "$OPENED" 2>/dev/null)" = "file://$PREFIX/share/doc/parcoval/Lisez-moi.pdf" ] \
+[ "$(cat "$OPENED" 2>/dev/null)" = "$PREFIX/share/doc/parcoval/Lisez-moi.pdf" ] \
     || fail "F1 a ouvert « $(cat "$OPENED" 2>/dev/null) »"
 echo "Le programme installé s'ouvre dans le dossier personnel, avec son icône, et F1 ouvre son guide."
 EOF
