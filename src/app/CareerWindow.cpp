@@ -12,6 +12,8 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <array>
 
@@ -32,6 +34,14 @@ constexpr std::array<GradeEntry, 4> kGrades { {
 const QStringList kHeadings { QStringLiteral("Échelon"), QStringLiteral("Au rythme normal"),
     QStringLiteral("Avec les bonifications"), QStringLiteral("Indice majoré"),
     QStringLiteral("Traitement brut mensuel indicatif") };
+
+// The same on two lines, so that the table is not wider than its dates need.
+QString shortHeading(const QString& heading)
+{
+    const qsizetype space = heading.indexOf(u' ', heading.size() / 2 - 2);
+    return heading.size() < 14 || space < 0 ? heading
+                                            : heading.left(space) + u'\n' + heading.mid(space + 1);
+}
 
 // What a cell shows where the grid knows no value.
 const QString kNone = QStringLiteral("—");
@@ -95,11 +105,17 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
 
     QTableWidget* table = ui.timelineTable;
     table->setColumnCount(int(kHeadings.size()));
-    table->setHorizontalHeaderLabels(kHeadings);
+    QStringList headings;
+    for (const QString& heading : kHeadings)
+        headings << shortHeading(heading);
+    table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
-        + kMostRows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rules are a footnote: a little smaller than the window's font, whatever its size.
+    QFont footnote = ui.rulesLabel->font();
+    footnote.setPointSizeF(footnote.pointSizeF() * 0.9);
+    ui.rulesLabel->setFont(footnote);
 
     fillSteps();
     recompute();
@@ -192,6 +208,7 @@ void CareerWindow::recompute()
     } catch (const CareerInputError& error) {
         showRefusal(error.message());
     }
+    fitContents();
 }
 
 void CareerWindow::showTimeline(const CareerTimeline& timeline)
@@ -211,6 +228,17 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
                 Qt::AlignRight));
     }
     ui.resultStack->setCurrentWidget(ui.tablePage);
+    // As tall as the longest grade and as wide as its texts, so that nothing scrolls.
+    if (table->rowCount() > 0) {
+        const QHeaderView* header = table->horizontalHeader();
+        const QAbstractItemView* view = table;
+        int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < table->columnCount(); ++column)
+            width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        table->setMinimumSize(width,
+            header->sizeHint().height() + kMostRows * view->sizeHintForRow(0)
+                + 2 * table->frameWidth());
+    }
 
     QStringList outlook;
     if (timeline.horsClasseNormal && timeline.horsClasseBonified) {
@@ -226,6 +254,20 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
     ui.horsClasseLabel->setText(outlook.join(u'\n'));
     ui.horsClasseLabel->setVisible(!outlook.isEmpty());
     ui.rulesLabel->setText(timeline.rules);
+}
+
+// The texts under the table wrap: when they need more lines than the window has room for, the
+// window grows. It never shrinks by itself, so that it does not jump at every keystroke.
+void CareerWindow::fitContents()
+{
+    // Before it is first shown, the window takes the size its contents ask for.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int needed = std::min(layout()->totalHeightForWidth(width()),
+        screen()->availableGeometry().height() - (frameGeometry().height() - height()));
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void CareerWindow::showRefusal(const QString& message)

@@ -46,6 +46,7 @@ private:
     void showTimeline(const CareerTimeline& timeline);
     void showRefusal(const QString& message);
     void announce(QLabel* label, const QString& text);
+    void fitContents();
     CareerGrade grade() const;
     CareerInput input() const;
 
