@@ -7,7 +7,7 @@
 #include <algorithm>
 
 const QString kIndicativeDates
-    = QStringLiteral("Dates indicatives : seule la date d'effet de votre arrêté de promotion "
+    = QStringLiteral("Dates indicatives\u00a0: seule la date d'effet de votre arrêté de promotion "
                      "fait foi.");
 
 namespace {
@@ -89,7 +89,8 @@ void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName)
 {
     WritePdfFile(
         fileName, kTitle, [&sheet](QPagedPaintDevice& device) { PaintCareerSheet(sheet, device); },
-        QStringLiteral("Le déroulement de carrière n'a pas pu être enregistré dans « %1 »."));
+        QStringLiteral(
+            "Le déroulement de carrière n'a pas pu être enregistré dans «\u00a0%1\u00a0»."));
 }
 
 void PrintCareerSheet(QWidget* window, const CareerSheet& sheet)

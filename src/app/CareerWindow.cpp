@@ -84,9 +84,9 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
              ui.disclaimerLabel, ui.statusLabel })
         label->setTextFormat(Qt::PlainText);
     ui.nameLabel->setText(m_name.isEmpty()
-            ? QStringLiteral("Aucun nom n'est choisi dans la fenêtre principale : ces données "
+            ? QStringLiteral("Aucun nom n'est choisi dans la fenêtre principale\u00a0: ces données "
                              "ne pourront pas être enregistrées.")
-            : QStringLiteral("Nom : %1").arg(m_name));
+            : QStringLiteral("Nom\u00a0: %1").arg(m_name));
     QFont strong = ui.nameLabel->font();
     strong.setBold(true);
     ui.nameLabel->setFont(strong);
@@ -245,9 +245,9 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
         if (timeline.horsClasseNormal->text == timeline.horsClasseBonified->text) {
             outlook << timeline.horsClasseNormal->text;
         } else {
-            outlook << QStringLiteral("Au rythme normal : ")
+            outlook << QStringLiteral("Au rythme normal\u00a0: ")
                     + continued(timeline.horsClasseNormal->text)
-                    << QStringLiteral("Avec les bonifications : ")
+                    << QStringLiteral("Avec les bonifications\u00a0: ")
                     + continued(timeline.horsClasseBonified->text);
         }
     }
@@ -330,8 +330,9 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
     recompute();
     if (!known)
         announce(ui.statusLabel,
-            QStringLiteral("Une partie des données enregistrées pour « %1 » ne correspond pas "
-                           "aux grilles actuelles : vérifiez la situation affichée.")
+            QStringLiteral(
+                "Une partie des données enregistrées pour «\u00a0%1\u00a0» ne correspond pas "
+                "aux grilles actuelles\u00a0: vérifiez la situation affichée.")
                 .arg(m_name));
 }
 
@@ -359,7 +360,8 @@ void CareerWindow::LoadSavedInputs()
     if (!careers.contains(m_name))
         return;
     announce(ui.statusLabel,
-        QStringLiteral("Les données enregistrées pour « %1 » sont reprises.").arg(m_name));
+        QStringLiteral("Les données enregistrées pour «\u00a0%1\u00a0» sont reprises.")
+            .arg(m_name));
     ShowInputs(careers.value(m_name));
 }
 
@@ -367,12 +369,12 @@ void CareerWindow::SaveClick()
 {
     if (m_name.isEmpty())
         throw ParcovalError(QStringLiteral(
-            "Aucun nom n'est choisi dans la fenêtre principale : choisissez-y un nom, ou "
+            "Aucun nom n'est choisi dans la fenêtre principale\u00a0: choisissez-y un nom, ou "
             "enregistrez-y vos données, puis ouvrez de nouveau cette fenêtre. Rien n'a été "
             "enregistré."));
     SaveCareerInputs(m_name, ShownInputs());
     announce(ui.statusLabel,
-        QStringLiteral("Données enregistrées pour « %1 » dans « %2 ».")
+        QStringLiteral("Données enregistrées pour «\u00a0%1\u00a0» dans «\u00a0%2\u00a0».")
             .arg(m_name, QString::fromLatin1(kCareerFileName)));
 }
 
@@ -380,7 +382,7 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
 {
     if (m_refusal)
         throw ParcovalError(
-            QStringLiteral("Ces données ne donnent pas de déroulement de carrière : %1")
+            QStringLiteral("Ces données ne donnent pas de déroulement de carrière\u00a0: %1")
                 .arg(*m_refusal));
     CareerSheet sheet;
     sheet.name = m_name;

@@ -22,10 +22,11 @@ const QString kFile = QString::fromLatin1(kCareerFileName);
 
 CareerFileError unreadable(const QString& reason)
 {
-    return CareerFileError(QStringLiteral("Le fichier « %1 » ne peut pas être lu comme un fichier "
-                                          "de carrière (%2). Il ne sera pas modifié : pour "
-                                          "enregistrer, déplacez-le ou renommez-le d'abord.")
-                               .arg(kFile, reason));
+    return CareerFileError(
+        QStringLiteral("Le fichier «\u00a0%1\u00a0» ne peut pas être lu comme un fichier "
+                       "de carrière (%2). Il ne sera pas modifié\u00a0: pour "
+                       "enregistrer, déplacez-le ou renommez-le d'abord.")
+            .arg(kFile, reason));
 }
 
 int countOf(const QJsonObject& object, const QString& key, const QString& name)
@@ -33,7 +34,8 @@ int countOf(const QJsonObject& object, const QString& key, const QString& name)
     const QJsonValue value = object.value(key);
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > kLargestCount || std::floor(number) != number)
-        throw unreadable(QStringLiteral("« %1 » de « %2 » n'est pas un nombre entier de 0 à %3")
+        throw unreadable(QStringLiteral(
+            "«\u00a0%1\u00a0» de «\u00a0%2\u00a0» n'est pas un nombre entier de 0 à %3")
                              .arg(key, name)
                              .arg(kLargestCount));
     return int(number);
@@ -43,14 +45,16 @@ QString textOf(const QJsonObject& object, const QString& key, const QString& nam
 {
     const QJsonValue value = object.value(key);
     if (!value.isString())
-        throw unreadable(QStringLiteral("« %1 » de « %2 » n'est pas un texte").arg(key, name));
+        throw unreadable(QStringLiteral("«\u00a0%1\u00a0» de «\u00a0%2\u00a0» n'est pas un texte")
+                             .arg(key, name));
     return value.toString();
 }
 
 SavedCareerInputs inputsOf(const QJsonValue& value, const QString& name)
 {
     if (!value.isObject())
-        throw unreadable(QStringLiteral("les données de « %1 » ne sont pas un objet").arg(name));
+        throw unreadable(
+            QStringLiteral("les données de «\u00a0%1\u00a0» ne sont pas un objet").arg(name));
     const QJsonObject object = value.toObject();
     SavedCareerInputs inputs;
     inputs.grade = textOf(object, QStringLiteral("grade"), name);
@@ -59,18 +63,21 @@ SavedCareerInputs inputsOf(const QJsonValue& value, const QString& name)
     inputs.since = textOf(object, QStringLiteral("depuis"), name);
     if (!QDate::fromString(inputs.since, Qt::ISODate).isValid())
         throw unreadable(
-            QStringLiteral("« depuis » de « %1 » n'est pas une date AAAA-MM-JJ").arg(name));
+            QStringLiteral("«\u00a0depuis\u00a0» de «\u00a0%1\u00a0» n'est pas une date AAAA-MM-JJ")
+                .arg(name));
     const QJsonValue kept = object.value(QStringLiteral("anciennete_conservee"));
     if (!kept.isObject())
-        throw unreadable(
-            QStringLiteral("« anciennete_conservee » de « %1 » n'est pas un objet").arg(name));
+        throw unreadable(QStringLiteral(
+            "«\u00a0anciennete_conservee\u00a0» de «\u00a0%1\u00a0» n'est pas un objet")
+                             .arg(name));
     inputs.keptYears = countOf(kept.toObject(), QStringLiteral("annees"), name);
     inputs.keptMonths = countOf(kept.toObject(), QStringLiteral("mois"), name);
     inputs.keptDays = countOf(kept.toObject(), QStringLiteral("jours"), name);
     const QJsonValue bonification = object.value(QStringLiteral("bonification"));
     if (!bonification.isBool())
         throw unreadable(
-            QStringLiteral("« bonification » de « %1 » n'est ni true ni false").arg(name));
+            QStringLiteral("«\u00a0bonification\u00a0» de «\u00a0%1\u00a0» n'est ni true ni false")
+                .arg(name));
     inputs.bonification = bonification.toBool();
     return inputs;
 }
@@ -96,9 +103,9 @@ std::optional<QByteArray> contentOf(const QByteArray& path)
     try {
         return ReadExistingFile(path);
     } catch (const AccessError& error) {
-        throw CareerFileError(
-            QStringLiteral("Le fichier « %1 » n'a pas pu être lu : %2. Il ne sera pas modifié.")
-                .arg(kFile, error.message()));
+        throw CareerFileError(QStringLiteral(
+            "Le fichier «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2. Il ne sera pas modifié.")
+                                  .arg(kFile, error.message()));
     }
 }
 
@@ -131,7 +138,7 @@ SavedCareers ReadCareerFileText(const QByteArray& text)
             QStringLiteral("version %1, que ce programme ne connaît pas").arg(version.toDouble()));
     const QJsonValue people = root.value(QStringLiteral("personnes"));
     if (!people.isObject())
-        throw unreadable(QStringLiteral("« personnes » n'est pas un objet"));
+        throw unreadable(QStringLiteral("«\u00a0personnes\u00a0» n'est pas un objet"));
     SavedCareers careers;
     const QJsonObject byName = people.toObject();
     for (auto it = byName.begin(); it != byName.end(); ++it)
@@ -159,7 +166,7 @@ void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs)
         ReplaceFile(path, CareerFileText(careers), mode);
     } catch (const AccessError& error) {
         throw CareerFileError(
-            QStringLiteral("L'enregistrement dans le fichier « %1 » a échoué : %2.")
+            QStringLiteral("L'enregistrement dans le fichier «\u00a0%1\u00a0» a échoué\u00a0: %2.")
                 .arg(kFile, error.message()));
     }
 }

@@ -11,7 +11,7 @@ const Person kAlbert { QStringLiteral("Albert"), 6 };
 const Person kBerthe { QStringLiteral("Berthe"), 3 };
 
 const QString kIndicative = QStringLiteral(
-    "Dates indicatives : seule la date d'effet de votre arrêté de promotion fait foi.");
+    "Dates indicatives\u00a0: seule la date d'effet de votre arrêté de promotion fait foi.");
 
 // The inputs of the window, as a user gives them.
 struct Situation {
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(career->isVisible());
         QCOMPARE(career->windowTitle(), QStringLiteral("Déroulement de carrière"));
         QCOMPARE(career->windowModality(), Qt::WindowModal);
-        QCOMPARE(labelText(career, "nameLabel"), QStringLiteral("Nom : Berthe"));
+        QCOMPARE(labelText(career, "nameLabel"), QStringLiteral("Nom\u00a0: Berthe"));
         QCOMPARE(window.text("Edit9"), before);
         QCOMPARE(window.names()->nameText(), QStringLiteral("Berthe"));
     }
@@ -182,11 +182,13 @@ private slots:
                    "9e échelon | 01/03/2032 | 01/03/2030 | 595 | 2~929,05~€",
                    "10e échelon | 01/03/2036 | 01/03/2034 | 634 | 3~121,04~€",
                    "11e échelon | 01/03/2040 | 01/03/2038 | 678 | 3~337,64~€" }
-            << "Au rythme normal : promouvable à la hors classe au tableau de l'année 2034 : "
+            << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2034 : "
                "promotion au 01/09/2034 au plus tôt, du 9e échelon de la classe normale au 2e "
                "échelon de la hors classe avec une ancienneté conservée de 6 mois.\n"
-               "Avec les bonifications : promouvable à la hors classe au tableau de l'année "
-               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe normale "
+               "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
+               "normale "
                "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
         Situation obtained;
         obtained.bonification = true;
@@ -198,11 +200,13 @@ private slots:
                    "9e échelon | 01/03/2031 | 01/03/2030 | 595 | 2~929,05~€",
                    "10e échelon | 01/03/2035 | 01/03/2034 | 634 | 3~121,04~€",
                    "11e échelon | 01/03/2039 | 01/03/2038 | 678 | 3~337,64~€" }
-            << "Au rythme normal : promouvable à la hors classe au tableau de l'année 2033 : "
+            << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2033 : "
                "promotion au 01/09/2033 au plus tôt, du 9e échelon de la classe normale au 2e "
                "échelon de la hors classe avec une ancienneté conservée de 6 mois.\n"
-               "Avec les bonifications : promouvable à la hors classe au tableau de l'année "
-               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe normale "
+               "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
+               "normale "
                "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
         Situation kept;
         kept.step = QStringLiteral("9e échelon");
@@ -323,7 +327,7 @@ private slots:
             ScriptedAnswers answers({ ClickButton("OK") });
             part<QPushButton>(career, "pdfButton")->click();
             QCOMPARE(answers.seen,
-                QStringList { "Ces données ne donnent pas de déroulement de carrière : "
+                QStringList { "Ces données ne donnent pas de déroulement de carrière\u00a0: "
                               "L'ancienneté conservée (1 an) doit être plus courte que la "
                               "durée du 1er échelon (1 an)." });
         }
@@ -353,7 +357,8 @@ private slots:
         const QStringList rows = tableTexts(career);
         part<QPushButton>(career, "saveButton")->click();
         QCOMPARE(labelText(career, "statusLabel"),
-            QStringLiteral("Données enregistrées pour « Albert » dans « DatProf-carriere.json »."));
+            QStringLiteral("Données enregistrées pour «\u00a0Albert\u00a0» dans "
+                           "«\u00a0DatProf-carriere.json\u00a0»."));
         QTest::keyClick(career, Qt::Key_Escape);
         QTRY_VERIFY(!window.form().findChild<CareerWindow*>());
 
@@ -366,7 +371,7 @@ private slots:
         QVERIFY(part<QCheckBox>(career, "bonificationCheck")->isChecked());
         QCOMPARE(tableTexts(career), rows);
         QCOMPARE(labelText(career, "statusLabel"),
-            QStringLiteral("Les données enregistrées pour « Albert » sont reprises."));
+            QStringLiteral("Les données enregistrées pour «\u00a0Albert\u00a0» sont reprises."));
         QTest::keyClick(career, Qt::Key_Escape);
         QTRY_VERIFY(!window.form().findChild<CareerWindow*>());
         Q_UNUSED(first);
@@ -393,14 +398,16 @@ private slots:
         CareerWindow* career = open(window);
         QVERIFY(career);
         QCOMPARE(labelText(career, "nameLabel"),
-            QStringLiteral("Aucun nom n'est choisi dans la fenêtre principale : ces données ne "
-                           "pourront pas être enregistrées."));
+            QStringLiteral(
+                "Aucun nom n'est choisi dans la fenêtre principale\u00a0: ces données ne "
+                "pourront pas être enregistrées."));
         ScriptedAnswers answers({ ClickButton("OK") });
         part<QPushButton>(career, "saveButton")->click();
         QCOMPARE(answers.seen,
-            QStringList { "Aucun nom n'est choisi dans la fenêtre principale : choisissez-y un "
-                          "nom, ou enregistrez-y vos données, puis ouvrez de nouveau cette "
-                          "fenêtre. Rien n'a été enregistré." });
+            QStringList {
+                "Aucun nom n'est choisi dans la fenêtre principale\u00a0: choisissez-y un "
+                "nom, ou enregistrez-y vos données, puis ouvrez de nouveau cette "
+                "fenêtre. Rien n'a été enregistré." });
         QVERIFY(!QFile::exists(QStringLiteral("DatProf-carriere.json")));
     }
 
@@ -417,8 +424,9 @@ private slots:
             file.write(broken);
         }
         const QString message = QStringLiteral(
-            "Le fichier « DatProf-carriere.json » ne peut pas être lu comme un fichier de "
-            "carrière (texte JSON incorrect vers l'octet 28). Il ne sera pas modifié : pour "
+            "Le fichier «\u00a0DatProf-carriere.json\u00a0» ne peut pas être lu comme un fichier "
+            "de "
+            "carrière (texte JSON incorrect vers l'octet 28). Il ne sera pas modifié\u00a0: pour "
             "enregistrer, déplacez-le ou renommez-le d'abord.");
         ScriptedAnswers answers({ ClickButton("OK"), ClickButton("OK") });
         CareerWindow* career = open(window);
@@ -454,8 +462,8 @@ private slots:
                  QStringLiteral("01/03/2040"), QStringLiteral("01/03/2038"),
                  QStringLiteral("tableau de l'année 2034"), QStringLiteral("10/12/2026"),
                  QStringLiteral("grille en vigueur depuis le 06/08/2023"), kIndicative })
-            QVERIFY2(
-                text.contains(expected), qPrintable(expected + QStringLiteral(" dans ") + text));
+            QVERIFY2(text.contains(expected.simplified()),
+                qPrintable(expected + QStringLiteral(" dans ") + text));
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         QVERIFY2(
             info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));

@@ -87,7 +87,8 @@ private slots:
         QTest::addColumn<SavedCareerInputs>("saved");
         QTest::newRow("classe normale, bonification obtenue")
             << "DUPONT Émilie" << inputs("classe_normale", 8, 0, "2021-03-15", 0, 0, 0, true);
-        QTest::newRow("classe exceptionnelle, 2e chevron") << "Zoé « la grande »" << kChevron;
+        QTest::newRow("classe exceptionnelle, 2e chevron")
+            << "Zoé «\u00a0la grande\u00a0»" << kChevron;
         QTest::newRow("instituteur, ancienneté conservée")
             << "N'GUYEN Lê" << inputs("instituteur", 10, 0, "2019-02-28", 1, 11, 29, false);
     }
@@ -135,23 +136,28 @@ private slots:
             << QByteArray("{\"personnes\": {}}") << "il n'indique pas sa version";
         QTest::newRow("version plus récente") << QByteArray("{\"version\": 2, \"personnes\": {}}")
                                               << "version 2, que ce programme ne connaît pas";
-        QTest::newRow("personnes n'est pas un objet")
-            << QByteArray("{\"version\": 1, \"personnes\": []}") << "« personnes » n'est pas";
+        QTest::newRow("personnes n'est pas un objet") << QByteArray(
+            "{\"version\": 1, \"personnes\": []}") << "«\u00a0personnes\u00a0» n'est pas";
         QByteArray negative = good;
         negative.replace("\"echelon\": 6", "\"echelon\": -6");
-        QTest::newRow("échelon négatif") << negative << "« echelon » de « Albert »";
+        QTest::newRow("échelon négatif")
+            << negative << "«\u00a0echelon\u00a0» de «\u00a0Albert\u00a0»";
         QByteArray fraction = good;
         fraction.replace("\"echelon\": 6", "\"echelon\": 6.5");
-        QTest::newRow("échelon fractionnaire") << fraction << "« echelon » de « Albert »";
+        QTest::newRow("échelon fractionnaire")
+            << fraction << "«\u00a0echelon\u00a0» de «\u00a0Albert\u00a0»";
         QByteArray date = good;
         date.replace("2022-09-01", "2022-02-30");
-        QTest::newRow("date qui n'existe pas") << date << "« depuis » de « Albert »";
+        QTest::newRow("date qui n'existe pas")
+            << date << "«\u00a0depuis\u00a0» de «\u00a0Albert\u00a0»";
         QByteArray bonification = good;
         bonification.replace("\"bonification\": false", "\"bonification\": \"non\"");
-        QTest::newRow("bonification en texte") << bonification << "« bonification » de « Albert »";
+        QTest::newRow("bonification en texte")
+            << bonification << "«\u00a0bonification\u00a0» de «\u00a0Albert\u00a0»";
         QByteArray kept = good;
         kept.replace("\"mois\": 0", "\"mois\": \"0\"");
-        QTest::newRow("mois conservés en texte") << kept << "« mois » de « Albert »";
+        QTest::newRow("mois conservés en texte")
+            << kept << "«\u00a0mois\u00a0» de «\u00a0Albert\u00a0»";
     }
     void unreadableFilesAreNeverReplaced()
     {
@@ -160,7 +166,8 @@ private slots:
         writeBytes(bytes);
         const QString read = careerFileErrorOf([] { ReadCareerFile(); });
         QVERIFY2(read.contains(reason), qPrintable(read));
-        QVERIFY2(read.contains(QStringLiteral("« DatProf-carriere.json »")), qPrintable(read));
+        QVERIFY2(
+            read.contains(QStringLiteral("«\u00a0DatProf-carriere.json\u00a0»")), qPrintable(read));
         QVERIFY2(read.contains(QStringLiteral("Il ne sera pas modifié")), qPrintable(read));
         const QString saved
             = careerFileErrorOf([] { SaveCareerInputs(QStringLiteral("Berthe"), kChevron); });
@@ -175,8 +182,9 @@ private slots:
         QVERIFY(QDir().mkdir(kFile));
         const QString read = careerFileErrorOf([] { ReadCareerFile(); });
         QCOMPARE(read,
-            QStringLiteral("Le fichier « DatProf-carriere.json » n'a pas pu être lu : Accès au "
-                           "fichier refusé. Il ne sera pas modifié."));
+            QStringLiteral(
+                "Le fichier «\u00a0DatProf-carriere.json\u00a0» n'a pas pu être lu\u00a0: Accès au "
+                "fichier refusé. Il ne sera pas modifié."));
         QCOMPARE(
             careerFileErrorOf([] { SaveCareerInputs(QStringLiteral("Albert"), kSixth); }), read);
         QVERIFY(QFileInfo(kFile).isDir());
@@ -232,8 +240,9 @@ private slots:
         }
         QCOMPARE(file.size(), done);
         QVERIFY(done > kSaves);
-        qInfo("%d enregistrements de carrière de deux copies à la fois : %d faits, tous dans le "
-              "fichier",
+        qInfo(
+            "%d enregistrements de carrière de deux copies à la fois\u00a0: %d faits, tous dans le "
+            "fichier",
             int(told.size()), done);
     }
 
@@ -243,15 +252,17 @@ private slots:
     {
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<QString>("output");
-        QTest::newRow("fichier illisible : jamais remplacé")
+        QTest::newRow("fichier illisible\u00a0: jamais remplacé")
             << 0200
-            << "0 Le fichier « DatProf-carriere.json » n'a pas pu être lu : Accès au fichier "
+            << "0 Le fichier «\u00a0DatProf-carriere.json\u00a0» n'a pas pu être lu\u00a0: Accès "
+               "au fichier "
                "refusé. Il ne sera pas modifié.";
-        QTest::newRow("fichier en lecture seule : enregistrement refusé")
+        QTest::newRow("fichier en lecture seule\u00a0: enregistrement refusé")
             << 0444
-            << "0 L'enregistrement dans le fichier « DatProf-carriere.json » a échoué : Accès "
+            << "0 L'enregistrement dans le fichier «\u00a0DatProf-carriere.json\u00a0» a "
+               "échoué\u00a0: Accès "
                "au fichier refusé.";
-        QTest::newRow("fichier accessible : enregistré") << 0666 << "ok";
+        QTest::newRow("fichier accessible\u00a0: enregistré") << 0666 << "ok";
     }
     void permissions()
     {
