@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "app/CareerWindow.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/OuterPlacement.h"
@@ -154,6 +155,8 @@ void TForm1::wireEvents()
         Guarded(this, [this] { Imprimerlafiche1Click(ui.Imprimerlafiche1); }));
     connect(ui.EnregistrerlaficheenPDF1, &QAction::triggered, this,
         Guarded(this, [this] { EnregistrerlaficheenPDF1Click(ui.EnregistrerlaficheenPDF1); }));
+    connect(ui.Carriere1, &QAction::triggered, this,
+        Guarded(this, [this] { Carriere1Click(ui.Carriere1); }));
 
     connect(ui.Button1, &QPushButton::clicked, this,
         Guarded(this, [this] { Button1Click(ui.Button1); }));
@@ -504,6 +507,8 @@ void TForm1::EnregistrerlaficheenPDF1Click(QObject*)
     SaveRecordSheetPdf(
         this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), localDay()));
 }
+
+void TForm1::Carriere1Click(QObject*) { OpenCareerWindow(this, ui.ComboBox1->nameText()); }
 
 RecordSheet TForm1::CurrentRecordSheet() const
 {

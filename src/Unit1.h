@@ -63,6 +63,8 @@ public:
     // The record sheet: printed, or saved as PDF.
     void Imprimerlafiche1Click(QObject* Sender = nullptr);
     void EnregistrerlaficheenPDF1Click(QObject* Sender = nullptr);
+    // The career under the rules in force, for the name shown.
+    void Carriere1Click(QObject* Sender = nullptr);
     // What the window shows now, as the sheet shows it.
     RecordSheet CurrentRecordSheet() const;
 

@@ -1,23 +1,17 @@
 #include "RecordSheet.h"
 
-#include "ParcovalError.h"
-#include "records/FileSystem.h"
+#include "app/PagedOutput.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-#include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Fiche de promotion et d'ancienneté");
+const QString kPaintFailure = QStringLiteral("La fiche n'a pas pu être imprimée.");
 
 QString cell(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -91,86 +85,18 @@ QString foot(const RecordSheet& sheet)
         .arg(cell(sheet.printedOn));
 }
 
-// A document laid out for the device, in its dots, the given width.
-void prepare(QTextDocument& document, QPaintDevice& device, qreal width, qreal points)
-{
-    document.documentLayout()->setPaintDevice(&device);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    document.setDefaultFont(font);
-    document.setTextWidth(width);
-}
-
 } // namespace
 
 void PaintRecordSheet(const RecordSheet& sheet, QPagedPaintDevice& device)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw ParcovalError(QStringLiteral("La fiche n'a pas pu être imprimée."));
-    const qreal width = device.width();
-    const qreal height = device.height();
-
-    QTextDocument footnote;
-    prepare(footnote, device, width, 8.5);
-    footnote.setHtml(foot(sheet));
-    const qreal footHeight = footnote.size().height();
-
-    // One page, whatever the texts: a sheet that would run into the foot is drawn smaller.
-    QTextDocument text;
-    prepare(text, device, width, 11);
-    text.setHtml(body(sheet, device.logicalDpiX()));
-    const qreal room = height - footHeight * 1.2;
-    const qreal scale = std::min(1.0, room / text.size().height());
-    painter.save();
-    painter.scale(scale, scale);
-    text.setTextWidth(width / scale);
-    text.drawContents(&painter, QRectF(0, 0, width / scale, room / scale));
-    painter.restore();
-
-    painter.translate(0, height - footHeight);
-    painter.setPen(QColor(0x88, 0x88, 0x88));
-    painter.drawLine(QPointF(0, 0), QPointF(width, 0));
-    footnote.drawContents(&painter, QRectF(0, 0, width, footHeight));
+    PaintOnePage(device, body(sheet, device.logicalDpiX()), foot(sheet), kPaintFailure);
 }
 
 void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName)
 {
-    // Made in memory, then saved whole: QPdfWriter alone would not say that a write failed.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
-        writer.setTitle(kTitle);
-        writer.setCreator(QStringLiteral("parcoval"));
-        PaintRecordSheet(sheet, writer);
-    }
-    const auto failed = [&fileName] {
-        return ParcovalError(
-            QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(fileName));
-    };
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size()
-        || !file.flush())
-        throw failed();
-    // QSaveFile::commit does not say when the flush to disk fails: that is checked here, and
-    // the folder is flushed once the new name is in place.
-    try {
-        SyncData(file.handle());
-    } catch (const ParcovalError&) {
-        file.cancelWriting();
-        throw failed();
-    }
-    if (!file.commit())
-        throw failed();
-    try {
-        SyncFolder(QFile::encodeName(QFileInfo(fileName).absolutePath()));
-    } catch (const ParcovalError&) {
-        throw failed();
-    }
+    WritePdfFile(
+        fileName, kTitle, [&sheet](QPagedPaintDevice& device) { PaintRecordSheet(sheet, device); },
+        QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 »."));
 }
 
 QString RhythmLabel(const QString& caption)
@@ -182,20 +108,7 @@ QString RhythmLabel(const QString& caption)
     return label;
 }
 
-QString DefaultSheetFolder(const QString& current, const QString& home)
-{
-    const QString inside = QDir::cleanPath(home) + u'/';
-    return (QDir::cleanPath(current) + u'/').startsWith(inside) ? QDir::cleanPath(current)
-                                                                : QDir::cleanPath(home);
-}
-
 QString DefaultSheetFileName(const QString& name, QDate today)
 {
-    QString usable = name;
-    static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    usable.replace(unusable, QStringLiteral(" "));
-    usable = usable.simplified();
-    const QString day = today.toString(Qt::ISODate);
-    return usable.isEmpty() ? QStringLiteral("Fiche %1.pdf").arg(day)
-                            : QStringLiteral("Fiche %1 %2.pdf").arg(usable, day);
+    return DefaultPdfFileName(QStringLiteral("Fiche"), name, today.toString(Qt::ISODate));
 }

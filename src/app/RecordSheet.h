@@ -47,11 +47,6 @@ void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName);
 // A rhythm as the sheet's table names it: "au grand choix ;" becomes "Au grand choix".
 QString RhythmLabel(const QString& caption);
 
-// Where the sheet is offered to be saved, as a PDF or when printed to a file: the current
-// folder when it lies in the home folder, the home folder otherwise (Qt's print dialog has the
-// same rule, so that both offer one place).
-QString DefaultSheetFolder(const QString& current, const QString& home);
-
 // "Fiche Dupont Émilie 2026-12-11.pdf": the record's name, without what a file name cannot
 // hold, and the day.
 QString DefaultSheetFileName(const QString& name, QDate today);

@@ -20,27 +20,15 @@ const QString kTooManyRecordsInFile
 
 std::optional<DataFile> DataFile::OpenExisting()
 {
-    // Looked at before it is opened: opening a FIFO or a device could block or act on it.
-    struct stat status { };
-    if (::stat(kDataFileName, &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw DataFileOpenError(AccessError::OfErrno(errno));
+    std::optional<OpenedFile> opened;
+    try {
+        opened = OpenExistingRegularFile(kDataFileName);
+    } catch (const AccessError& error) {
+        throw DataFileOpenError(error);
     }
-    if (!S_ISREG(status.st_mode))
-        throw DataFileOpenError(AccessCode::AccessDenied);
-    const int descriptor
-        = OpenRetrying(kDataFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw DataFileOpenError(AccessError::OfErrno(errno));
-    DataFile file(descriptor, 0);
-    // Whatever the name held a moment ago, this is what was opened.
-    if (::fstat(descriptor, &status) != 0)
-        throw DataFileOpenError(AccessError::OfErrno(errno));
-    if (!S_ISREG(status.st_mode))
-        throw DataFileOpenError(AccessCode::AccessDenied);
-    file.m_length = status.st_size;
-    return file;
+    if (!opened)
+        return std::nullopt;
+    return DataFile(opened->descriptor, opened->length);
 }
 
 DataFile::DataFile(DataFile&& other) noexcept

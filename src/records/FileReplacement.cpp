@@ -1,5 +1,6 @@
 #include "FileReplacement.h"
 
+#include "AccessError.h"
 #include "FileSystem.h"
 
 #include <QRandomGenerator>
@@ -93,6 +94,24 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 }
 
 } // namespace
+
+std::optional<mode_t> ReplaceableMode(const QByteArray& target)
+{
+    struct stat status { };
+    if (::stat(target.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            ThrowLastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode))
+        throw AccessError(AccessCode::AccessDenied);
+    const int probe
+        = OpenRetrying(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0)
+        ThrowLastError();
+    ::close(probe);
+    return status.st_mode & 07777;
+}
 
 void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<mode_t> mode)
 {

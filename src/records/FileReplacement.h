@@ -9,6 +9,12 @@
 // only report success once the new content would survive a power loss. The caller holds the
 // file's FileLock.
 
+// The permission bits of the file a rewrite is to replace, none when there is no file yet.
+// Renaming over a file ignores the file's own write permission, so a file made read-only would
+// be replaced all the same: it must first prove writable, as a regular file, or the rewrite is
+// refused with "Accès au fichier refusé".
+std::optional<mode_t> ReplaceableMode(const QByteArray& target);
+
 // Writes the bytes to a temporary file of this rewrite's own beside `target`, gives it `mode`
 // (the old file's permission bits) when there is one, flushes it to disk, closes it, renames
 // it over `target` and flushes the folder. Each step is checked: a failure before the rename

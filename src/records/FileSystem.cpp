@@ -2,9 +2,19 @@
 
 #include "AccessError.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMostLinks = 40;
+
+} // namespace
 
 void ThrowLastError() { throw AccessError::OfErrno(errno); }
 
@@ -93,4 +103,79 @@ void RenameRetrying(const QByteArray& from, const QByteArray& to)
         if (errno != EINTR)
             ThrowLastError();
     }
+}
+
+QByteArray FinalPath(const QByteArray& name)
+{
+    QByteArray path = name;
+    for (int links = 0;; ++links) {
+        struct stat status { };
+        if (::lstat(path.constData(), &status) != 0) {
+            if (errno == ENOENT)
+                return path;
+            ThrowLastError();
+        }
+        if (!S_ISLNK(status.st_mode))
+            return path;
+        if (links == kMostLinks)
+            throw AccessError(AccessCode::PathNotFound);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        if (length < 0)
+            ThrowLastError();
+        if (length == sizeof target)
+            throw AccessError(AccessCode::PathNotFound);
+        const QByteArray next(target, length);
+        path = next.startsWith('/') || !path.contains('/') ? next : FolderOf(path) + '/' + next;
+    }
+}
+
+std::optional<OpenedFile> OpenExistingRegularFile(const char* path)
+{
+    // Looked at before it is opened: opening a FIFO or a device could block or act on it.
+    struct stat status { };
+    if (::stat(path, &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        ThrowLastError();
+    }
+    if (!S_ISREG(status.st_mode))
+        throw AccessError(AccessCode::AccessDenied);
+    const int descriptor = OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowLastError();
+    // Whatever the name held a moment ago, this is what was opened.
+    const bool looked = ::fstat(descriptor, &status) == 0;
+    const int error = errno;
+    if (!looked || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        if (!looked)
+            throw AccessError::OfErrno(error);
+        throw AccessError(AccessCode::AccessDenied);
+    }
+    return OpenedFile { descriptor, status.st_size };
+}
+
+std::optional<QByteArray> ReadExistingFile(const QByteArray& path)
+{
+    const std::optional<OpenedFile> file = OpenExistingRegularFile(path.constData());
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes;
+    try {
+        for (;;) {
+            const qsizetype before = bytes.size();
+            bytes.resize(before + std::max<qsizetype>(file->length - before, 0) + 4096);
+            const ssize_t got
+                = ReadSome(file->descriptor, bytes.data() + before, bytes.size() - before);
+            bytes.resize(before + got);
+            if (got == 0)
+                break;
+        }
+    } catch (...) {
+        ::close(file->descriptor);
+        throw;
+    }
+    CloseChecked(file->descriptor);
+    return bytes;
 }

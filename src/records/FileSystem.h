@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <sys/types.h>
 
 // System calls on the data file, each failure raised as the AccessError of its errno.
@@ -32,3 +33,22 @@ void SyncFolder(const QByteArray& folder);
 
 // Renames, retried when a signal interrupts it.
 void RenameRetrying(const QByteArray& from, const QByteArray& to);
+
+// Where a name finally leads, its symbolic links followed: a link stays a link, and the file it
+// names is the one read, rewritten and removed. The last link may lead to a file that does not
+// exist (yet, or no more). A name that cannot be looked at is raised.
+QByteArray FinalPath(const QByteArray& name);
+
+// A file opened for reading, with its length when it was opened.
+struct OpenedFile {
+    int descriptor = -1;
+    qint64 length = 0;
+};
+
+// Opens an existing file for reading; empty only when no file has that name. A name that is no
+// regular file (a directory, a FIFO, a device) is refused as "Accès au fichier refusé" without
+// being opened, so that it cannot block; any other failure is raised.
+std::optional<OpenedFile> OpenExistingRegularFile(const char* path);
+
+// The whole content of an existing file, read as above; empty only when there is no such file.
+std::optional<QByteArray> ReadExistingFile(const QByteArray& path);

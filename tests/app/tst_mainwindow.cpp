@@ -329,6 +329,8 @@ private slots:
             { "Imprimerlafiche1", "Imprimer la fiche…", QKeySequence(QStringLiteral("Ctrl+P")) },
             { "EnregistrerlaficheenPDF1", "Enregistrer la fiche en PDF…",
                 QKeySequence(QStringLiteral("Ctrl+Shift+P")) },
+            { "Carriere1", "Carrière selon les règles actuelles…",
+                QKeySequence(QStringLiteral("Ctrl+K")) },
         };
         QCOMPARE(menu->actions().size(), items.size());
         for (int i = 0; i < items.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "ParcovalError.h"
+#include "app/PagedOutput.h"
 #include "app/RecordSheet.h"
 
 #include <QPrinter>
@@ -264,7 +265,7 @@ private slots:
     {
         QFETCH(QString, current);
         QFETCH(QString, folder);
-        QCOMPARE(DefaultSheetFolder(current, QStringLiteral("/home/marie")), folder);
+        QCOMPARE(DefaultPdfFolder(current, QStringLiteral("/home/marie")), folder);
     }
 
     void defaultFileName_data()

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "app/PagedOutput.h"
+
 namespace {
 
 const Person kAlbert { QStringLiteral("Albert"), 6, QStringLiteral("15/06/20"),
@@ -54,7 +56,7 @@ private slots:
         QTest::keyClick(&window.form(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(answers.seen, QStringList { "Enregistrer la fiche en PDF" });
         QCOMPARE(answers.boxes[0].text,
-            QDir(DefaultSheetFolder(QDir::currentPath(), QDir::homePath()))
+            QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
                 .absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")));
         const QString text = pdfText(pdf);
         for (const QString& value : { window.text("Edit9"), window.text("Edit1"),
@@ -74,7 +76,7 @@ private slots:
         const QString offered = answers.boxes[0].text;
         QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Fiche Albert 2026-12-10.pdf"));
         QCOMPARE(
-            QFileInfo(offered).path(), DefaultSheetFolder(QDir::currentPath(), QDir::homePath()));
+            QFileInfo(offered).path(), DefaultPdfFolder(QDir::currentPath(), QDir::homePath()));
         QCOMPARE(answers.boxes[1].text, QStringLiteral("Fiche Albert 2026-12-10"));
     }
 

@@ -9,11 +9,18 @@
 //                        appraisal PREFIX-i. Each operation prints one line, "OP NAME VALUE ok",
 //                        "... absent" (a delete that found nothing) or "... erreur MESSAGE";
 //                        the table is the one loaded at the start, as in a window left open.
+//   career-save NAME ECHELON
+//                        keeps NAME's inputs of the career window in the career file, the
+//                        échelon given, beside the data file; the data file is loaded first
+//   career-many PREFIX COUNT
+//                        for i = 1 to COUNT: career-save PREFIX-i with échelon i % 11 + 1, each
+//                        reported on its own line as by "many"
 // The operation itself, after the load, is framed by "@@début" and "@@fin" on the standard
 // error, so that a tracer can tell its system calls from the start's. The last line of the
 // standard output is "ok", or the error's code (0 for one that has none) and message; the exit
 // status is 0 or 3.
 #include "records/AccessError.h"
+#include "records/CareerFile.h"
 #include "records/DataFile.h"
 #include "records/RecordOperations.h"
 
@@ -84,6 +91,28 @@ void many(RecordTable& table, const QString& prefix, int count)
     }
 }
 
+void careerSave(const QString& name, int echelon)
+{
+    SavedCareerInputs inputs;
+    inputs.grade = QStringLiteral("classe_normale");
+    inputs.echelon = echelon;
+    inputs.since = QStringLiteral("2022-09-01");
+    inputs.keptMonths = 4;
+    SaveCareerInputs(name, inputs);
+}
+
+void careerMany(const QString& prefix, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(prefix).arg(i);
+        const int echelon = i % 11 + 1;
+        reported("career-save", name, QString::number(echelon), [&] {
+            careerSave(name, echelon);
+            return true;
+        });
+    }
+}
+
 int run(int argc, char* argv[])
 {
     const QString operation = QString::fromLocal8Bit(argv[1]);
@@ -109,6 +138,10 @@ int run(int argc, char* argv[])
             save(table, name, turn ? QStringLiteral("B") : QStringLiteral("A"));
     else if (operation == u"many" && argc > 3)
         many(table, name, QString::fromLocal8Bit(argv[3]).toInt());
+    else if (operation == u"career-save" && argc > 3)
+        careerSave(name, QString::fromLocal8Bit(argv[3]).toInt());
+    else if (operation == u"career-many" && argc > 3)
+        careerMany(name, QString::fromLocal8Bit(argv[3]).toInt());
     else if (operation != u"load")
         return 2;
     mark("@@fin\n");

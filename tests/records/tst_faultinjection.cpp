@@ -1,8 +1,10 @@
-// Real failures under real operations. Every system call that a save or a delete makes is
-// failed in turn, with each of a few errors, by strace; other saves are killed at random
-// moments; two copies of the program save and delete in the same file at once. After each run
-// the data file is byte for byte the old one or the new one, the old one always comes with the
-// error's French message, and nothing is left beside it but the lock's companion file.
+// Real failures under real operations. Every system call that a save or a delete makes, and
+// every one of a save of the career window's inputs into their own file, is failed in turn, with
+// each of a few errors, by strace; other saves are killed at random moments; two copies of the
+// program save and delete in the same file at once. After each run the data file is byte for byte
+// the old one or the new one, the old one always comes with the error's French message, and nothing
+// is left beside it but the lock's companion file.
+#include "records/CareerFile.h"
 #include "records/DataFileRewrite.h"
 
 #include <QtTest>
@@ -13,11 +15,12 @@
 namespace {
 
 const QString kDataFile = QStringLiteral("DatProf.pcv");
+const QString kCareerFile = QString::fromLatin1(kCareerFileName);
 // Where the data file lies when it is reached through a link.
 const QString kLinkTarget = QStringLiteral("vrai.pcv");
 // The lock's companions stay: they are not left behind, they are part of the folder.
 const QStringList kCompanions { QStringLiteral(".DatProf.pcv.lock"),
-    QStringLiteral(".vrai.pcv.lock"), kLinkTarget };
+    QStringLiteral(".DatProf-carriere.json.lock"), QStringLiteral(".vrai.pcv.lock"), kLinkTarget };
 const QStringList kErrors { "ENOSPC", "EIO", "EACCES", "EMFILE", "EINTR" };
 // Memory and thread synchronisation are not the data file's business: their failures are
 // another kind of fault.
@@ -41,38 +44,52 @@ QByteArray recordsOf(int count)
     return bytes;
 }
 
+// A career file holding the inputs of that many names.
+QByteArray careersOf(int count)
+{
+    SavedCareers careers;
+    for (int i = 0; i < count; ++i)
+        careers.insert(QStringLiteral("Personne %1").arg(i + 1, 3, 10, QLatin1Char('0')),
+            { QStringLiteral("classe_normale"), i % 11 + 1, 0, QStringLiteral("2020-09-01"), 0,
+                i % 12, 0, false });
+    return CareerFileText(careers);
+}
+
 // The data file's state: its bytes, or nothing when there is no file.
 using FileState = std::optional<QByteArray>;
 
-// A directory holding the data file, where one operation runs; the data file itself, or a
-// link to it.
+// A directory holding the file an operation changes (the data file unless told), where one
+// operation runs; the file itself, or a link to it.
 class Sandbox {
 public:
-    explicit Sandbox(const FileState& state, bool throughLink = false)
+    explicit Sandbox(
+        const FileState& state, bool throughLink = false, const QString& changed = kDataFile)
         : m_throughLink(throughLink)
+        , m_file(changed)
     {
-        if (throughLink && !QFile::link(kLinkTarget, m_directory.filePath(kDataFile)))
+        if (throughLink && !QFile::link(kLinkTarget, m_directory.filePath(m_file)))
             qWarning("lien impossible");
         if (state) {
-            QFile file(m_directory.filePath(throughLink ? kLinkTarget : kDataFile));
+            QFile file(m_directory.filePath(throughLink ? kLinkTarget : m_file));
             if (!file.open(QIODevice::WriteOnly) || file.write(*state) != state->size())
                 qWarning("bac à sable impossible à remplir");
         }
     }
     FileState state() const
     {
-        QFile file(m_directory.filePath(kDataFile));
+        QFile file(m_directory.filePath(m_file));
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
         return file.readAll();
     }
-    // Anything beside the data file and the lock's companion, hidden files included.
+    // Anything beside the file and the lock's companion, hidden files included: a save of the
+    // career file that made a data file would show here.
     QStringList strays() const
     {
         QStringList entries
             = QDir(m_directory.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        entries.removeAll(kDataFile);
+        entries.removeAll(m_file);
         for (const QString& companion : kCompanions)
             entries.removeAll(companion);
         return entries;
@@ -80,13 +97,14 @@ public:
     // A data file reached through a link is still reached through it.
     bool linkKept() const
     {
-        return !m_throughLink || QFileInfo(m_directory.filePath(kDataFile)).isSymLink();
+        return !m_throughLink || QFileInfo(m_directory.filePath(m_file)).isSymLink();
     }
     QString path() const { return m_directory.path(); }
 
 private:
     QTemporaryDir m_directory;
     bool m_throughLink;
+    QString m_file;
 };
 
 struct Outcome {
@@ -333,32 +351,44 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("operation");
         QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("changed");
         for (const int records : { 1, 3, 100 }) {
             QTest::addRow("mise à jour, %d fiches", records)
-                << records << QStringList { "save", "Personne 001", "excellent" } << false;
+                << records << QStringList { "save", "Personne 001", "excellent" } << false
+                << kDataFile;
             // A hundredth record is the last the table takes.
             QTest::addRow("ajout, %d fiches", std::min(records, 99))
-                << std::min(records, 99) << QStringList { "save", "Nouvelle", "excellent" }
-                << false;
+                << std::min(records, 99) << QStringList { "save", "Nouvelle", "excellent" } << false
+                << kDataFile;
             if (records > 1)
                 QTest::addRow("suppression d'une fiche parmi %d", records)
-                    << records << QStringList { "delete", "Personne 002" } << false;
+                    << records << QStringList { "delete", "Personne 002" } << false << kDataFile;
         }
         QTest::newRow("suppression de la dernière fiche")
-            << 1 << QStringList { "delete", "Personne 001" } << false;
+            << 1 << QStringList { "delete", "Personne 001" } << false << kDataFile;
         QTest::newRow("mise à jour à travers un lien, 3 fiches")
-            << 3 << QStringList { "save", "Personne 001", "excellent" } << true;
+            << 3 << QStringList { "save", "Personne 001", "excellent" } << true << kDataFile;
         QTest::newRow("suppression de la dernière fiche à travers un lien")
-            << 1 << QStringList { "delete", "Personne 001" } << true;
+            << 1 << QStringList { "delete", "Personne 001" } << true << kDataFile;
+        // The career file: "records" counts its names.
+        QTest::newRow("carrière : mise à jour d'un nom parmi 3")
+            << 3 << QStringList { "career-save", "Personne 001", "7" } << false << kCareerFile;
+        QTest::newRow("carrière : premier enregistrement, sans fichier")
+            << 0 << QStringList { "career-save", "Nouvelle", "7" } << false << kCareerFile;
+        QTest::newRow("carrière : ajout à travers un lien")
+            << 3 << QStringList { "career-save", "Nouvelle", "7" } << true << kCareerFile;
     }
     void everySystemCallFails()
     {
         QFETCH(int, records);
         QFETCH(QStringList, operation);
         QFETCH(bool, throughLink);
-        const FileState old = recordsOf(records);
+        QFETCH(QString, changed);
+        const FileState old = changed == kDataFile ? FileState(recordsOf(records))
+            : records == 0                         ? FileState()
+                                                   : FileState(careersOf(records));
 
-        const Sandbox clean(old, throughLink);
+        const Sandbox clean(old, throughLink, changed);
         const Outcome success = runProbe(clean, operation);
         QCOMPARE(success.output, QStringLiteral("ok"));
         const FileState fresh = clean.state();
@@ -366,7 +396,7 @@ private slots:
         QCOMPARE(clean.strays(), QStringList {});
         QVERIFY(clean.linkKept());
 
-        const Sandbox traced(old, throughLink);
+        const Sandbox traced(old, throughLink, changed);
         const QString traceFile = traced.path()
             + QStringLiteral("/../trace-%1.txt").arg(QCoreApplication::applicationPid());
         QCOMPARE(runProbe(traced, operation, { "-f", "-qq", "-o", traceFile }).output,
@@ -375,15 +405,19 @@ private slots:
         QFile::remove(traceFile);
         QVERIFY2(calls.size() >= 3, "trace illisible");
 
+        int injected = 0;
+        int oldWithMessage = 0;
+        int newFile = 0;
         for (const Call& call : calls) {
             for (const QString& error : kErrors) {
-                const Sandbox sandbox(old, throughLink);
+                const Sandbox sandbox(old, throughLink, changed);
                 const Outcome outcome = runProbe(sandbox, operation,
                     { "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call.name, "-e",
                         QStringLiteral("inject=%1:error=%2:when=%3")
                             .arg(call.name, error)
                             .arg(call.occurrence) });
                 ++m_injected;
+                ++injected;
                 const FileState state = sandbox.state();
                 const QString what = QStringLiteral("%1 n° %2 en %3 : ")
                                          .arg(call.name)
@@ -416,8 +450,12 @@ private slots:
                     ++m_oldWithMessage;
                 else
                     reported ? ++m_newWithMessage : ++m_newAnyway;
+                state == old ? ++oldWithMessage : ++newFile;
             }
         }
+        qInfo("%s, %d appels système : %d défaillances injectées, %d ont laissé l'ancien "
+              "fichier avec le message, %d le nouveau fichier ; aucun fichier perdu ni mélangé",
+            QTest::currentDataTag(), int(calls.size()), injected, oldWithMessage, newFile);
     }
 
     // Two copies of the program save and delete in one file at once, as a teacher who started

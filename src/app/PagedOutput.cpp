@@ -1,0 +1,141 @@
+#include "PagedOutput.h"
+
+#include "ParcovalError.h"
+#include "app/Presenter.h"
+#include "records/FileSystem.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+const QMarginsF kMargins(18, 16, 18, 16);
+
+// A document laid out for the device, in its dots, the given width.
+void prepare(QTextDocument& document, QPaintDevice& device, qreal width, qreal points)
+{
+    document.documentLayout()->setPaintDevice(&device);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    document.setDefaultFont(font);
+    document.setTextWidth(width);
+}
+
+} // namespace
+
+void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
+    const QString& failure)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw ParcovalError(failure);
+    const qreal width = device.width();
+    const qreal height = device.height();
+
+    QTextDocument footnote;
+    prepare(footnote, device, width, 8.5);
+    footnote.setHtml(footHtml);
+    const qreal footHeight = footnote.size().height();
+
+    // One page, whatever the texts: a body that would run into the foot is drawn smaller.
+    QTextDocument text;
+    prepare(text, device, width, 11);
+    text.setHtml(bodyHtml);
+    const qreal room = height - footHeight * 1.2;
+    const qreal scale = std::min(1.0, room / text.size().height());
+    painter.save();
+    painter.scale(scale, scale);
+    text.setTextWidth(width / scale);
+    text.drawContents(&painter, QRectF(0, 0, width / scale, room / scale));
+    painter.restore();
+
+    painter.translate(0, height - footHeight);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawLine(QPointF(0, 0), QPointF(width, 0));
+    footnote.drawContents(&painter, QRectF(0, 0, width, footHeight));
+}
+
+void WritePdfFile(
+    const QString& fileName, const QString& title, const PagePainter& paint, const QString& failure)
+{
+    // Made in memory, then saved whole: QPdfWriter alone would not say that a write failed.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(kMargins, QPageLayout::Millimeter);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("parcoval"));
+        paint(writer);
+    }
+    const auto failed = [&] { return ParcovalError(failure.arg(fileName)); };
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size()
+        || !file.flush())
+        throw failed();
+    // QSaveFile::commit does not say when the flush to disk fails: that is checked here, and
+    // the folder is flushed once the new name is in place.
+    try {
+        SyncData(file.handle());
+    } catch (const ParcovalError&) {
+        file.cancelWriting();
+        throw failed();
+    }
+    if (!file.commit())
+        throw failed();
+    try {
+        SyncFolder(QFile::encodeName(QFileInfo(fileName).absolutePath()));
+    } catch (const ParcovalError&) {
+        throw failed();
+    }
+}
+
+void PrintPages(
+    QWidget* window, const QString& caption, const QString& documentName, const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(kMargins, QPageLayout::Millimeter);
+    printer.setDocName(documentName);
+    if (presenter().ChoosePrinter(window, caption, printer))
+        paint(printer);
+}
+
+std::optional<QString> ChoosePdfFile(
+    QWidget* window, const QString& caption, const QString& suggested)
+{
+    const std::optional<QString> file = presenter().ChooseSheetFile(window, caption, suggested);
+    if (!file)
+        return std::nullopt;
+    return QFileInfo(*file).suffix().isEmpty() ? *file + QStringLiteral(".pdf") : *file;
+}
+
+QString DefaultPdfFileName(const QString& prefix, const QString& name, const QString& isoDay)
+{
+    QString usable = name;
+    static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    usable.replace(unusable, QStringLiteral(" "));
+    usable = usable.simplified();
+    return usable.isEmpty() ? QStringLiteral("%1 %2.pdf").arg(prefix, isoDay)
+                            : QStringLiteral("%1 %2 %3.pdf").arg(prefix, usable, isoDay);
+}
+
+QString DefaultPdfFolder(const QString& current, const QString& home)
+{
+    const QString inside = QDir::cleanPath(home) + u'/';
+    return (QDir::cleanPath(current) + u'/').startsWith(inside) ? QDir::cleanPath(current)
+                                                                : QDir::cleanPath(home);
+}

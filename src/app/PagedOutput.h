@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// What the program prints, on a printer or into a PDF file: the record sheet, the career.
+using PagePainter = std::function<void(QPagedPaintDevice& device)>;
+
+// One A4 page: the body, drawn smaller when it would run into the foot, and the foot at the
+// bottom under a rule. Both are HTML, laid out in the device's own dots. `failure` is raised
+// when the device cannot be painted on.
+void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
+    const QString& failure);
+
+// Writes the pages as a PDF file, whole or not at all: made in memory, saved through a
+// temporary file that is flushed to disk before it takes the name, the folder flushed after.
+// `failure`, its "%1" the file's name, is raised for any step that fails.
+void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
+    const QString& failure);
+
+// Prints on the printer the user chooses in Qt's print dialog, in A4; a cancelled dialog
+// prints nothing.
+void PrintPages(
+    QWidget* window, const QString& caption, const QString& documentName, const PagePainter& paint);
+
+// Asks with Qt's file dialog, in French, where to save a PDF, starting from `suggested`; ".pdf"
+// is added to a name without it. Empty when the user gives up.
+std::optional<QString> ChoosePdfFile(
+    QWidget* window, const QString& caption, const QString& suggested);
+
+// "Fiche Dupont Émilie 2026-12-11.pdf": the prefix, the name without what a file name cannot
+// hold, and the day.
+QString DefaultPdfFileName(const QString& prefix, const QString& name, const QString& isoDay);
+
+// Where a PDF is offered to be saved, or a print to a file: the current folder when it lies in
+// the home folder, the home folder otherwise (Qt's print dialog has the same rule, so that
+// both offer one place).
+QString DefaultPdfFolder(const QString& current, const QString& home);

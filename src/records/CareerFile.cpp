@@ -1,0 +1,172 @@
+#include "CareerFile.h"
+
+#include "AccessError.h"
+#include "FileLock.h"
+#include "FileReplacement.h"
+#include "FileSystem.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kVersion = 1;
+// Far beyond any true value, so that a number that means nothing is caught here.
+constexpr int kLargestCount = 9999;
+
+const QString kFile = QString::fromLatin1(kCareerFileName);
+
+CareerFileError unreadable(const QString& reason)
+{
+    return CareerFileError(
+        QStringLiteral("Le fichier «\u00a0%1\u00a0» ne peut pas être lu comme un fichier "
+                       "de carrière (%2). Il ne sera pas modifié\u00a0: pour "
+                       "enregistrer, déplacez-le ou renommez-le d'abord.")
+            .arg(kFile, reason));
+}
+
+int countOf(const QJsonObject& object, const QString& key, const QString& name)
+{
+    const QJsonValue value = object.value(key);
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > kLargestCount || std::floor(number) != number)
+        throw unreadable(QStringLiteral(
+            "«\u00a0%1\u00a0» de «\u00a0%2\u00a0» n'est pas un nombre entier de 0 à %3")
+                             .arg(key, name)
+                             .arg(kLargestCount));
+    return int(number);
+}
+
+QString textOf(const QJsonObject& object, const QString& key, const QString& name)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        throw unreadable(QStringLiteral("«\u00a0%1\u00a0» de «\u00a0%2\u00a0» n'est pas un texte")
+                             .arg(key, name));
+    return value.toString();
+}
+
+SavedCareerInputs inputsOf(const QJsonValue& value, const QString& name)
+{
+    if (!value.isObject())
+        throw unreadable(
+            QStringLiteral("les données de «\u00a0%1\u00a0» ne sont pas un objet").arg(name));
+    const QJsonObject object = value.toObject();
+    SavedCareerInputs inputs;
+    inputs.grade = textOf(object, QStringLiteral("grade"), name);
+    inputs.echelon = countOf(object, QStringLiteral("echelon"), name);
+    inputs.chevron = countOf(object, QStringLiteral("chevron"), name);
+    inputs.since = textOf(object, QStringLiteral("depuis"), name);
+    if (!QDate::fromString(inputs.since, Qt::ISODate).isValid())
+        throw unreadable(
+            QStringLiteral("«\u00a0depuis\u00a0» de «\u00a0%1\u00a0» n'est pas une date AAAA-MM-JJ")
+                .arg(name));
+    const QJsonValue kept = object.value(QStringLiteral("anciennete_conservee"));
+    if (!kept.isObject())
+        throw unreadable(QStringLiteral(
+            "«\u00a0anciennete_conservee\u00a0» de «\u00a0%1\u00a0» n'est pas un objet")
+                             .arg(name));
+    inputs.keptYears = countOf(kept.toObject(), QStringLiteral("annees"), name);
+    inputs.keptMonths = countOf(kept.toObject(), QStringLiteral("mois"), name);
+    inputs.keptDays = countOf(kept.toObject(), QStringLiteral("jours"), name);
+    const QJsonValue bonification = object.value(QStringLiteral("bonification"));
+    if (!bonification.isBool())
+        throw unreadable(
+            QStringLiteral("«\u00a0bonification\u00a0» de «\u00a0%1\u00a0» n'est ni true ni false")
+                .arg(name));
+    inputs.bonification = bonification.toBool();
+    return inputs;
+}
+
+QJsonObject objectOf(const SavedCareerInputs& inputs)
+{
+    return QJsonObject {
+        { QStringLiteral("grade"), inputs.grade },
+        { QStringLiteral("echelon"), inputs.echelon },
+        { QStringLiteral("chevron"), inputs.chevron },
+        { QStringLiteral("depuis"), inputs.since },
+        { QStringLiteral("anciennete_conservee"),
+            QJsonObject { { QStringLiteral("annees"), inputs.keptYears },
+                { QStringLiteral("mois"), inputs.keptMonths },
+                { QStringLiteral("jours"), inputs.keptDays } } },
+        { QStringLiteral("bonification"), inputs.bonification },
+    };
+}
+
+// The file's content under its final name; none when there is no file.
+std::optional<QByteArray> contentOf(const QByteArray& path)
+{
+    try {
+        return ReadExistingFile(path);
+    } catch (const AccessError& error) {
+        throw CareerFileError(QStringLiteral(
+            "Le fichier «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2. Il ne sera pas modifié.")
+                                  .arg(kFile, error.message()));
+    }
+}
+
+} // namespace
+
+QByteArray CareerFileText(const SavedCareers& careers)
+{
+    QJsonObject people;
+    for (auto it = careers.begin(); it != careers.end(); ++it)
+        people.insert(it.key(), objectOf(it.value()));
+    const QJsonObject root { { QStringLiteral("version"), kVersion },
+        { QStringLiteral("personnes"), people } };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+SavedCareers ReadCareerFileText(const QByteArray& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw unreadable(QStringLiteral("texte JSON incorrect vers l'octet %1").arg(error.offset));
+    if (!document.isObject())
+        throw unreadable(QStringLiteral("le texte n'est pas un objet JSON"));
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble())
+        throw unreadable(QStringLiteral("il n'indique pas sa version"));
+    if (version.toDouble() != kVersion)
+        throw unreadable(
+            QStringLiteral("version %1, que ce programme ne connaît pas").arg(version.toDouble()));
+    const QJsonValue people = root.value(QStringLiteral("personnes"));
+    if (!people.isObject())
+        throw unreadable(QStringLiteral("«\u00a0personnes\u00a0» n'est pas un objet"));
+    SavedCareers careers;
+    const QJsonObject byName = people.toObject();
+    for (auto it = byName.begin(); it != byName.end(); ++it)
+        careers.insert(it.key(), inputsOf(it.value(), it.key()));
+    return careers;
+}
+
+SavedCareers ReadCareerFile()
+{
+    const std::optional<QByteArray> content = contentOf(FinalPath(kCareerFileName));
+    return content ? ReadCareerFileText(*content) : SavedCareers {};
+}
+
+void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs)
+{
+    const QByteArray path = FinalPath(kCareerFileName);
+    const FileLock lock(path);
+    // What another copy saved since this one read the file is kept: it is read again here.
+    const std::optional<QByteArray> content = contentOf(path);
+    SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
+    careers.insert(name, inputs);
+    try {
+        const std::optional<mode_t> mode = ReplaceableMode(path);
+        RemoveLeftoverTemporaries(path);
+        ReplaceFile(path, CareerFileText(careers), mode);
+    } catch (const AccessError& error) {
+        throw CareerFileError(
+            QStringLiteral("L'enregistrement dans le fichier «\u00a0%1\u00a0» a échoué\u00a0: %2.")
+                .arg(kFile, error.message()));
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ParcovalError.h"
+
+#include <QMap>
+#include <QString>
+
+// What the career window was last given for each name, kept beside the data file in a file of
+// its own: the data file's format has no room for it, and must stay readable by every version.
+// The same name, in the same current directory, as the data file's.
+inline constexpr char kCareerFileName[] = "DatProf-carriere.json";
+
+// The inputs of the career window as plain data: this layer stores them and knows nothing of
+// the rules. The window gives them their meaning, and checks them when it takes them back.
+struct SavedCareerInputs {
+    QString grade; // "classe_normale", "hors_classe", "classe_exceptionnelle", "instituteur"
+    int echelon = 1;
+    int chevron = 0; // 0: none
+    QString since; // the date of effect of the step held, "2022-09-01"
+    int keptYears = 0;
+    int keptMonths = 0;
+    int keptDays = 0;
+    bool bonification = false;
+    friend bool operator==(const SavedCareerInputs&, const SavedCareerInputs&) = default;
+};
+
+using SavedCareers = QMap<QString, SavedCareerInputs>;
+
+// A career file that exists but cannot be read, or is not one this program wrote: it is never
+// replaced, so that nobody's inputs are lost. The message, in French, names the file and what
+// is wrong with it.
+class CareerFileError : public ParcovalError {
+public:
+    using ParcovalError::ParcovalError;
+};
+
+// The file's text for these inputs, and back. The version it is written in is 1; a text that is
+// not a career file of a version this program knows raises a CareerFileError.
+QByteArray CareerFileText(const SavedCareers& careers);
+SavedCareers ReadCareerFileText(const QByteArray& text);
+
+// Every name's inputs; none when there is no file. Raises a CareerFileError for a file that
+// cannot be read or understood.
+SavedCareers ReadCareerFile();
+
+// Keeps one name's inputs, and every other name's as the file holds them at that moment: the
+// file is read again under its lock (FileLock), held until it is replaced as the data file is
+// (FileReplacement), so that two copies saving different names lose nothing. A file that
+// cannot be read or understood is left as it is and the save refused; every failure is raised
+// in French.
+void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs);

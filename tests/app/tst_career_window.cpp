@@ -1,0 +1,554 @@
+// The career window, opened from the main window's menu on the name it shows.
+#include "WindowFixture.h"
+
+#include "app/PagedOutput.h"
+#include "app/CareerWindow.h"
+
+#include <QCalendarWidget>
+#include <QStackedWidget>
+
+namespace {
+
+const Person kAlbert { QStringLiteral("Albert"), 6 };
+const Person kBerthe { QStringLiteral("Berthe"), 3 };
+
+const QString kIndicative = QStringLiteral(
+    "Dates indicatives\u00a0: seule la date d'effet de votre arrêté de promotion fait foi.");
+
+// The inputs of the window, as a user gives them.
+struct Situation {
+    QString grade = QStringLiteral("Professeur des écoles — classe normale");
+    QString step = QStringLiteral("6e échelon");
+    QDate since { 2022, 9, 1 };
+    int years = 0;
+    int months = 0;
+    int days = 0;
+    bool bonification = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Situation)
+
+namespace {
+
+template <typename Widget> Widget* part(CareerWindow* window, const char* name)
+{
+    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        QTest::qFail(
+            qPrintable(QStringLiteral("pas de contrôle %1").arg(QString::fromLatin1(name))),
+            __FILE__, __LINE__);
+    return widget;
+}
+
+void give(CareerWindow* window, const Situation& situation)
+{
+    auto* grade = part<QComboBox>(window, "gradeCombo");
+    grade->setCurrentIndex(grade->findText(situation.grade));
+    QCOMPARE(grade->currentText(), situation.grade);
+    auto* step = part<QComboBox>(window, "stepCombo");
+    step->setCurrentIndex(step->findText(situation.step));
+    QCOMPARE(step->currentText(), situation.step);
+    part<QDateEdit>(window, "sinceEdit")->setDate(situation.since);
+    part<QSpinBox>(window, "keptYears")->setValue(situation.years);
+    part<QSpinBox>(window, "keptMonths")->setValue(situation.months);
+    part<QSpinBox>(window, "keptDays")->setValue(situation.days);
+    part<QCheckBox>(window, "bonificationCheck")->setChecked(situation.bonification);
+}
+
+// The table as it reads, one line a row: "7e échelon | 01/09/2025 | 01/09/2024 | 524 | …".
+QStringList tableTexts(CareerWindow* window)
+{
+    auto* table = part<QTableWidget>(window, "timelineTable");
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+QString labelText(CareerWindow* window, const char* name)
+{
+    return part<QLabel>(window, name)->text();
+}
+
+bool showsTheTable(CareerWindow* window)
+{
+    return part<QStackedWidget>(window, "resultStack")->currentWidget()
+        == part<QWidget>(window, "tablePage");
+}
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestCareerWindow : public QObject {
+    Q_OBJECT
+
+    // Opens the career window from the main window, as the user does, with its shortcut.
+    // The offscreen platform has no window manager to hand the activation over: it is given
+    // here, as a window manager would.
+    CareerWindow* open(WindowFixture& window)
+    {
+        window.form().activateWindow();
+        if (!QTest::qWaitForWindowActive(&window.form()))
+            QTest::qFail("la fenêtre principale n'est pas active", __FILE__, __LINE__);
+        QTest::keyClick(&window.form(), Qt::Key_K, Qt::ControlModifier);
+        auto* career = window.form().findChild<CareerWindow*>();
+        if (!career)
+            QTest::qFail("la fenêtre de carrière ne s'ouvre pas", __FILE__, __LINE__);
+        if (career)
+            career->activateWindow();
+        if (career && !QTest::qWaitFor([career] { return QApplication::activeWindow() == career; }))
+            QTest::qFail("la fenêtre de carrière n'est pas active", __FILE__, __LINE__);
+        return career;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+            "pdftotext et pdfinfo sont nécessaires (paquet Debian poppler-utils)");
+    }
+
+    // The menu's other shortcuts are not taken.
+    void shortcutIsTheItemsOwn()
+    {
+        WindowFixture window({ kAlbert });
+        auto* action = window.form().findChild<QAction*>(QStringLiteral("Carriere1"));
+        QVERIFY(action);
+        for (QAction* other : window.form().findChildren<QAction*>())
+            QVERIFY(other == action || other->shortcut() != action->shortcut());
+    }
+
+    // Wherever the focus is in the main window, the shortcut opens the window on the name the
+    // list shows; a text field must not take the keys for its own editing.
+    void shortcutOpensTheWindowForTheShownName_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("bouton Calculer") << "Button1";
+        QTest::newRow("liste des noms") << "ComboBox1";
+        QTest::newRow("champ de date") << "MaskEdit1";
+        QTest::newRow("champ de texte (NUMEN)") << "Edit9";
+    }
+    void shortcutOpensTheWindowForTheShownName()
+    {
+        QFETCH(QString, focus);
+        WindowFixture window({ kAlbert, kBerthe });
+        window.start();
+        window.names()->setCurrentIndex(window.names()->findText(QStringLiteral("Berthe")));
+        QTRY_COMPARE(window.names()->nameText(), QStringLiteral("Berthe"));
+        auto* control = window.edit<QWidget>(qPrintable(focus));
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const QString before = window.text("Edit9");
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        QVERIFY(career->isVisible());
+        QCOMPARE(career->windowTitle(), QStringLiteral("Déroulement de carrière"));
+        QCOMPARE(career->windowModality(), Qt::WindowModal);
+        QCOMPARE(labelText(career, "nameLabel"), QStringLiteral("Nom\u00a0: Berthe"));
+        QCOMPARE(window.text("Edit9"), before);
+        QCOMPARE(window.names()->nameText(), QStringLiteral("Berthe"));
+    }
+
+    // From the step held to the top of the grade: the dates at the normal rhythm, with the
+    // bonifications, the indice and the pay; the outlook of the hors classe for the classe
+    // normale. Today is 10/12/2026, so the grid of 06/08/2023 applies.
+    void timeline_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("horsClasse");
+        QTest::newRow("classe normale, 6e échelon depuis le 01/09/2022")
+            << Situation {}
+            << QStringList { "6e échelon | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
+                   "7e échelon | 01/09/2025 | 01/09/2024 | 524 | 2~579,54~€",
+                   "8e échelon | 01/09/2028 | 01/09/2027 | 562 | 2~766,60~€",
+                   "9e échelon | 01/03/2032 | 01/03/2030 | 595 | 2~929,05~€",
+                   "10e échelon | 01/03/2036 | 01/03/2034 | 634 | 3~121,04~€",
+                   "11e échelon | 01/03/2040 | 01/03/2038 | 678 | 3~337,64~€" }
+            << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2034 : "
+               "promotion au 01/09/2034 au plus tôt, du 9e échelon de la classe normale au 2e "
+               "échelon de la hors classe avec une ancienneté conservée de 6 mois.\n"
+               "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
+               "normale "
+               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
+        Situation obtained;
+        obtained.bonification = true;
+        QTest::newRow("classe normale, bonification obtenue au 6e échelon")
+            << obtained
+            << QStringList { "6e échelon | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
+                   "7e échelon | 01/09/2024 | 01/09/2024 | 524 | 2~579,54~€",
+                   "8e échelon | 01/09/2027 | 01/09/2027 | 562 | 2~766,60~€",
+                   "9e échelon | 01/03/2031 | 01/03/2030 | 595 | 2~929,05~€",
+                   "10e échelon | 01/03/2035 | 01/03/2034 | 634 | 3~121,04~€",
+                   "11e échelon | 01/03/2039 | 01/03/2038 | 678 | 3~337,64~€" }
+            << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2033 : "
+               "promotion au 01/09/2033 au plus tôt, du 9e échelon de la classe normale au 2e "
+               "échelon de la hors classe avec une ancienneté conservée de 6 mois.\n"
+               "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
+               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
+               "normale "
+               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
+        Situation kept;
+        kept.step = QStringLiteral("9e échelon");
+        kept.since = QDate(2024, 9, 1);
+        kept.years = 1;
+        kept.months = 3;
+        QTest::newRow("classe normale, 9e échelon avec 1 an 3 mois conservés")
+            << kept
+            << QStringList { "9e échelon | 01/09/2024 | 01/09/2024 | 595 | 2~929,05~€",
+                   "10e échelon | 01/06/2027 | 01/06/2027 | 634 | 3~121,04~€",
+                   "11e échelon | 01/06/2031 | 01/06/2031 | 678 | 3~337,64~€" }
+            << "Promouvable à la hors classe au tableau de l'année 2025 : promotion au "
+               "01/09/2025 au plus tôt, du 9e échelon de la classe normale au 2e échelon de la "
+               "hors classe avec une ancienneté conservée de 3 mois.";
+        Situation instituteur;
+        instituteur.grade = QStringLiteral("Instituteur(trice)");
+        instituteur.step = QStringLiteral("10e échelon");
+        instituteur.since = QDate(2020, 3, 15);
+        QTest::newRow("instituteur, au premier jour du mois suivant, sans indice")
+            << instituteur
+            << QStringList { "10e échelon | 15/03/2020 | 15/03/2020 | — | —",
+                   "11e échelon | 01/04/2024 | 01/04/2024 | — | —" }
+            << QString();
+        Situation chevron;
+        chevron.grade = QStringLiteral("Professeur des écoles — classe exceptionnelle");
+        chevron.step = QStringLiteral("5e échelon, 2e chevron");
+        chevron.since = QDate(2025, 1, 1);
+        QTest::newRow("classe exceptionnelle, 5e échelon 2e chevron")
+            << chevron
+            << QStringList { "5e échelon, 2e chevron | 01/01/2025 | 01/01/2025 | 930 | 4~578,19~€",
+                   "5e échelon, 3e chevron | 01/01/2026 | 01/01/2026 | 977 | 4~809,56~€" }
+            << QString();
+    }
+    void timeline()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, horsClasse);
+        // "~" stands for the no-break space that holds the thousands and the euro sign.
+        rows.replaceInStrings(QStringLiteral("~"), QString(QChar(0x00A0)));
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, situation);
+        QVERIFY(showsTheTable(career));
+        QCOMPARE(tableTexts(career), rows);
+        QCOMPARE(labelText(career, "horsClasseLabel"), horsClasse);
+        QCOMPARE(part<QLabel>(career, "horsClasseLabel")->isVisible(), !horsClasse.isEmpty());
+        QCOMPARE(labelText(career, "disclaimerLabel"), kIndicative);
+        const QString rules = labelText(career, "rulesLabel");
+        QVERIFY2(rules.startsWith(QStringLiteral("Durées des échelons : grille en vigueur depuis "
+                                                 "le 06/08/2023")),
+            qPrintable(rules));
+    }
+
+    // The check box is offered only where the grid allows a bonification: the 6th and 8th
+    // échelons of the classe normale. Leaving such a step takes the tick away.
+    void bonificationOnlyWhereTheGridAllowsIt_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("offered");
+        const QString normale = QStringLiteral("Professeur des écoles — classe normale");
+        QTest::newRow("classe normale, 5e échelon") << normale << "5e échelon" << false;
+        QTest::newRow("classe normale, 6e échelon") << normale << "6e échelon" << true;
+        QTest::newRow("classe normale, 7e échelon") << normale << "7e échelon" << false;
+        QTest::newRow("classe normale, 8e échelon") << normale << "8e échelon" << true;
+        QTest::newRow("classe normale, 11e échelon") << normale << "11e échelon" << false;
+        QTest::newRow("hors classe, 6e échelon") << "Professeur des écoles — hors classe"
+                                                 << "6e échelon" << false;
+        QTest::newRow("instituteur, 6e échelon") << "Instituteur(trice)"
+                                                 << "6e échelon" << false;
+    }
+    void bonificationOnlyWhereTheGridAllowsIt()
+    {
+        QFETCH(QString, grade);
+        QFETCH(QString, step);
+        QFETCH(bool, offered);
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career,
+            Situation { QStringLiteral("Professeur des écoles — classe normale"),
+                QStringLiteral("8e échelon"), QDate(2022, 9, 1), 0, 0, 0, true });
+        auto* check = part<QCheckBox>(career, "bonificationCheck");
+        QVERIFY(check->isEnabled() && check->isChecked());
+        give(career, Situation { grade, step, QDate(2022, 9, 1), 0, 0, 0, false });
+        QCOMPARE(check->isEnabled(), offered);
+        if (offered) {
+            check->setChecked(true);
+            QVERIFY(check->isChecked());
+        }
+        // Whatever was ticked, the window computes: no refusal for a step without bonification.
+        QVERIFY(showsTheTable(career));
+    }
+
+    // What the rules refuse is said in the window, in place of the table, without a box; a
+    // sound input brings the table back. Nothing of it can be printed.
+    void refusedInputShowsItsMessage()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career,
+            Situation { QStringLiteral("Professeur des écoles — classe normale"),
+                QStringLiteral("1er échelon"), QDate(2026, 9, 1), 1, 0, 0, false });
+        QVERIFY(!showsTheTable(career));
+        QCOMPARE(part<QTableWidget>(career, "timelineTable")->rowCount(), 0);
+        QCOMPARE(labelText(career, "refusalLabel"),
+            QStringLiteral("L'ancienneté conservée (1 an) doit être plus courte que la durée du "
+                           "1er échelon (1 an)."));
+        QVERIFY(!part<QLabel>(career, "horsClasseLabel")->isVisible());
+        QCOMPARE(labelText(career, "disclaimerLabel"), kIndicative);
+        {
+            ScriptedAnswers answers({ ClickButton("OK") });
+            part<QPushButton>(career, "pdfButton")->click();
+            QCOMPARE(answers.seen,
+                QStringList { "Ces données ne donnent pas de déroulement de carrière\u00a0: "
+                              "L'ancienneté conservée (1 an) doit être plus courte que la "
+                              "durée du 1er échelon (1 an)." });
+        }
+        part<QSpinBox>(career, "keptMonths")->setValue(11);
+        QVERIFY(!showsTheTable(career));
+        part<QSpinBox>(career, "keptYears")->setValue(0);
+        QVERIFY(showsTheTable(career));
+        QVERIFY(
+            tableTexts(career).value(1).startsWith(QStringLiteral("2e échelon | 01/10/2026 |")));
+    }
+
+    // The inputs saved for a name come back for that name, and for no other; the data file
+    // itself never changes.
+    void savedInputsComeBackForTheirName()
+    {
+        WindowFixture window({ kAlbert, kBerthe });
+        window.start();
+        const QByteArray dataFile = fileBytes(QStringLiteral("DatProf.pcv"));
+        window.names()->setCurrentIndex(window.names()->findText(QStringLiteral("Albert")));
+        QTRY_COMPARE(window.names()->nameText(), QStringLiteral("Albert"));
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        const CareerWindow* first = career;
+        const Situation saved { QStringLiteral("Professeur des écoles — classe normale"),
+            QStringLiteral("8e échelon"), QDate(2023, 3, 15), 0, 4, 10, true };
+        give(career, saved);
+        const QStringList rows = tableTexts(career);
+        part<QPushButton>(career, "saveButton")->click();
+        QCOMPARE(labelText(career, "statusLabel"),
+            QStringLiteral("Données enregistrées pour «\u00a0Albert\u00a0» dans "
+                           "«\u00a0DatProf-carriere.json\u00a0»."));
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(!window.form().findChild<CareerWindow*>());
+
+        career = open(window);
+        QVERIFY(career);
+        QCOMPARE(part<QComboBox>(career, "stepCombo")->currentText(), saved.step);
+        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->date(), saved.since);
+        QCOMPARE(part<QSpinBox>(career, "keptMonths")->value(), 4);
+        QCOMPARE(part<QSpinBox>(career, "keptDays")->value(), 10);
+        QVERIFY(part<QCheckBox>(career, "bonificationCheck")->isChecked());
+        QCOMPARE(tableTexts(career), rows);
+        QCOMPARE(labelText(career, "statusLabel"),
+            QStringLiteral("Les données enregistrées pour «\u00a0Albert\u00a0» sont reprises."));
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(!window.form().findChild<CareerWindow*>());
+        Q_UNUSED(first);
+
+        window.names()->setCurrentIndex(window.names()->findText(QStringLiteral("Berthe")));
+        QTRY_COMPARE(window.names()->nameText(), QStringLiteral("Berthe"));
+        career = open(window);
+        QVERIFY(career);
+        QCOMPARE(
+            part<QComboBox>(career, "stepCombo")->currentText(), QStringLiteral("1er échelon"));
+        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->date(), QDate(2026, 12, 10));
+        QCOMPARE(part<QSpinBox>(career, "keptMonths")->value(), 0);
+        QVERIFY(!part<QCheckBox>(career, "bonificationCheck")->isChecked());
+        QCOMPARE(labelText(career, "statusLabel"), QString());
+
+        QCOMPARE(fileBytes(QStringLiteral("DatProf.pcv")), dataFile);
+    }
+
+    // With no name in the main window there is nobody to keep the inputs for.
+    void withoutANameNothingIsSaved()
+    {
+        WindowFixture window;
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        QCOMPARE(labelText(career, "nameLabel"),
+            QStringLiteral(
+                "Aucun nom n'est choisi dans la fenêtre principale\u00a0: ces données ne "
+                "pourront pas être enregistrées."));
+        ScriptedAnswers answers({ ClickButton("OK") });
+        part<QPushButton>(career, "saveButton")->click();
+        QCOMPARE(answers.seen,
+            QStringList {
+                "Aucun nom n'est choisi dans la fenêtre principale\u00a0: choisissez-y un "
+                "nom, ou enregistrez-y vos données, puis ouvrez de nouveau cette "
+                "fenêtre. Rien n'a été enregistré." });
+        QVERIFY(!QFile::exists(QStringLiteral("DatProf-carriere.json")));
+    }
+
+    // A career file that cannot be read is reported when the window opens, which then shows
+    // the defaults; a save is refused and the file left as it is.
+    void unreadableCareerFileIsReportedAndKept()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        const QByteArray broken("{\"version\": 1, \"personnes\": ");
+        {
+            QFile file(QStringLiteral("DatProf-carriere.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        const QString message = QStringLiteral(
+            "Le fichier «\u00a0DatProf-carriere.json\u00a0» ne peut pas être lu comme un fichier "
+            "de "
+            "carrière (texte JSON incorrect vers l'octet 28). Il ne sera pas modifié\u00a0: pour "
+            "enregistrer, déplacez-le ou renommez-le d'abord.");
+        ScriptedAnswers answers({ ClickButton("OK"), ClickButton("OK") });
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        QCOMPARE(answers.seen, QStringList { message });
+        QCOMPARE(
+            part<QComboBox>(career, "stepCombo")->currentText(), QStringLiteral("1er échelon"));
+        part<QPushButton>(career, "saveButton")->click();
+        QCOMPARE(answers.seen, (QStringList { message, message }));
+        QCOMPARE(fileBytes(QStringLiteral("DatProf-carriere.json")), broken);
+    }
+
+    // The PDF holds the name, the inputs, the dates and the sentence on the dates, on one A4
+    // page.
+    void savedAsPdf()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("carrière.pdf"));
+        ScriptedAnswers answers({ SaveAs(pdf) });
+        part<QPushButton>(career, "pdfButton")->click();
+        QCOMPARE(answers.seen, QStringList { "Enregistrer le déroulement de carrière en PDF" });
+        QCOMPARE(answers.boxes[0].text,
+            QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
+                .absoluteFilePath(QStringLiteral("Carrière Albert 2026-12-10.pdf")));
+        const QString text
+            = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).simplified();
+        for (const QString& expected : { QStringLiteral("Déroulement de carrière"),
+                 QStringLiteral("Albert"), QStringLiteral("Professeur des écoles — classe normale"),
+                 QStringLiteral("01/09/2022"), QStringLiteral("01/09/2025"),
+                 QStringLiteral("01/03/2040"), QStringLiteral("01/03/2038"),
+                 QStringLiteral("tableau de l'année 2034"), QStringLiteral("10/12/2026"),
+                 QStringLiteral("grille en vigueur depuis le 06/08/2023"), kIndicative })
+            QVERIFY2(text.contains(expected.simplified()),
+                qPrintable(expected + QStringLiteral(" dans ") + text));
+        const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY(info.contains(QStringLiteral("(A4)")));
+    }
+
+    // The printer dialog is the record sheet's; given up, nothing is printed nor kept.
+    void cancelledDialogsDoNothing()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+        ScriptedAnswers answers({ CloseBox(), CloseBox() });
+        part<QPushButton>(career, "printButton")->click();
+        part<QPushButton>(career, "pdfButton")->click();
+        QCOMPARE(answers.seen,
+            (QStringList { "Imprimer le déroulement de carrière",
+                "Enregistrer le déroulement de carrière en PDF" }));
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
+    }
+
+    // Every control can be reached with the keyboard, in the order of the window, and is named
+    // for screen readers; the labels' mnemonics lead to their controls; Escape closes.
+    void keyboardAlone()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        const QStringList order { "gradeCombo", "stepCombo", "sinceEdit", "keptYears", "keptMonths",
+            "keptDays", "bonificationCheck", "timelineTable", "saveButton", "printButton",
+            "pdfButton", "closeButton" };
+        // The 6th échelon, so that the check box takes the focus too.
+        give(career, Situation {});
+        part<QWidget>(career, "gradeCombo")->setFocus();
+        QStringList visited;
+        // Tab steps through the date's day, month and year before it leaves the field.
+        for (int presses = 0; presses < 30 && visited.size() < order.size(); ++presses) {
+            QWidget* focus = QApplication::focusWidget();
+            while (
+                focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(u"qt_")))
+                focus = focus->parentWidget();
+            const QString name = focus ? focus->objectName() : QString();
+            if (visited.isEmpty() || visited.last() != name)
+                visited << name;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order);
+        for (QWidget* control : career->findChildren<QWidget*>()) {
+            if (control->focusPolicy() & Qt::TabFocus && !control->objectName().startsWith(u"qt_")
+                && !control->objectName().isEmpty())
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+        // Each label's letter leads to its control, each button has its own letter, and no
+        // letter is used twice.
+        const QList<std::pair<const char*, const char*>> buddies { { "gradeLabel", "gradeCombo" },
+            { "stepLabel", "stepCombo" }, { "sinceLabel", "sinceEdit" },
+            { "keptLabel", "keptYears" }, { "tableLabel", "timelineTable" } };
+        QList<QKeySequence> letters;
+        for (const auto& [label, control] : buddies) {
+            QCOMPARE(part<QLabel>(career, label)->buddy(), part<QWidget>(career, control));
+            letters << QKeySequence::mnemonic(part<QLabel>(career, label)->text());
+        }
+        for (const char* button : { "saveButton", "printButton", "pdfButton", "closeButton" })
+            letters << part<QPushButton>(career, button)->shortcut();
+        letters << part<QCheckBox>(career, "bonificationCheck")->shortcut();
+        for (const QKeySequence& letter : letters) {
+            QVERIFY(!letter.isEmpty());
+            QCOMPARE(letters.count(letter), 1);
+        }
+        // The calendar that drops down is French.
+        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->calendarWidget()->locale().language(),
+            QLocale::French);
+        QCOMPARE(
+            part<QDateEdit>(career, "sinceEdit")->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        QPointer<CareerWindow> alive(career);
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+    }
+};
+
+QTEST_MAIN(TestCareerWindow)
+#include "tst_career_window.moc"
