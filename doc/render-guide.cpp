@@ -110,8 +110,10 @@ void styleTables(QTextFrame* frame)
 }
 
 // Qt has no "keep with next": a heading that would end a page, with less than a few lines
-// under it, is pushed to the next one by a taller margin above it. The layout is redone
-// after each push, since it moves everything after it.
+// under it, starts the next page instead, by a page break before it. (A taller margin above
+// it would not do: Qt carries a margin that does not fit over to the next page, and the page
+// would begin with a wide blank.) The layout is redone after each break, since it moves
+// everything after it.
 void keepHeadingsWithTheirText(QTextDocument& document)
 {
     const qreal page = document.pageSize().height();
@@ -122,7 +124,8 @@ void keepHeadingsWithTheirText(QTextDocument& document)
         pushed = false;
         for (QTextBlock block = document.begin(); block.isValid() && !pushed;
              block = block.next()) {
-            if (block.blockFormat().headingLevel() == 0)
+            if (block.blockFormat().headingLevel() == 0
+                || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 continue;
             // A heading right under it (a section's first subsection) goes with it.
             QTextBlock last = block;
@@ -133,9 +136,39 @@ void keepHeadingsWithTheirText(QTextDocument& document)
             const qreal pageEnd = (std::floor(box.top() / page) + 1) * page;
             if (bottom + room > pageEnd && box.top() > pageEnd - page + room) {
                 QTextBlockFormat format = block.blockFormat();
-                format.setTopMargin(format.topMargin() + pageEnd - box.top());
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                // At the top of its page, as the text of any page.
+                format.setTopMargin(0);
                 QTextCursor(block).setBlockFormat(format);
-                document.markContentsDirty(0, document.characterCount());
+                pushed = true;
+            }
+        }
+    }
+}
+
+// A paragraph or list item cut by a page break would also be drawn whole on both pages, its
+// far part only hidden by the page's edge: a search or a screen reader would read it twice.
+// Such a paragraph starts the next page instead. Table cells are left to Qt, which breaks
+// tables between their rows.
+void keepParagraphsWhole(QTextDocument& document)
+{
+    const qreal page = document.pageSize().height();
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (QTextBlock block = document.begin(); block.isValid() && !pushed;
+             block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (layout->lineCount() < 2 || QTextCursor(block).currentTable())
+                continue;
+            const QRectF box = document.documentLayout()->blockBoundingRect(block);
+            const qreal top = box.top() + layout->lineAt(0).y();
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            const qreal bottom = box.top() + last.y() + last.height();
+            if (std::floor(top / page) != std::floor((bottom - 1) / page) && box.height() < page) {
+                QTextBlockFormat format = block.blockFormat();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                format.setTopMargin(0);
+                QTextCursor(block).setBlockFormat(format);
                 pushed = true;
             }
         }
@@ -222,6 +255,7 @@ int main(int argc, char* argv[])
     const qreal footerRoom = QFontMetricsF(font(8.5), &writer).height() * 2.2;
     document.setPageSize(QSizeF(page.width(), page.height() - footerRoom));
     keepHeadingsWithTheirText(document);
+    keepParagraphsWhole(document);
     const int bodyPages = document.pageCount();
     const int pages = bodyPages + 1;
 
