@@ -1,13 +1,16 @@
-// Start-up of the program to its filled, active window, measured against a bare Qt window of
-// the same layout in the same run, then the median times of a calculation, a selection and a
-// save on a data file of 100 records. Every window is drawn offscreen, so that the figures do
-// not depend on a display.
+// Start-up of the program to its filled, active window, measured in the same run against two
+// floors: the same window with its controls turned into the stock Qt controls they derive from
+// (same look: palette, fonts), and the stock floor, the same widgets with no look of their own
+// at all. Then the median times of a calculation, a selection and a save on a data file of 100
+// records. Windows are drawn offscreen, and also on the X display when there is one (run it
+// under xvfb-run for the figures of a real X server).
 // Usage: parcoval_bench [runs]      (runs of each start-up, 15 by default)
 #include "Unit1.h"
 #include "app/Startup.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
 #include "ui_BareForm.h"
+#include "ui_StockForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,11 +95,11 @@ int runProgram(int argc, char* argv[])
     return application.exec();
 }
 
-int runBareWindow(int argc, char* argv[])
+template <typename Form> int runFloorWindow(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    Ui::BareForm ui;
+    Form ui;
     ui.setupUi(&window);
     auto* column = new QVBoxLayout(ui.RadioGroup1);
     for (const QString& item : ui.RadioGroup1->property("items").toStringList())
@@ -199,13 +202,56 @@ void measureOperations(int argc, char* argv[])
 
 } // namespace
 
+// The children each start-up is measured on, with their names in the figures.
+struct Child {
+    QString argument;
+    QString name;
+};
+const Child kProgram { QStringLiteral("--programme"), QStringLiteral("parcoval") };
+const Child kSameLook { QStringLiteral("--fenetre-nue"),
+    QStringLiteral("même fenêtre en contrôles Qt") };
+const Child kStock { QStringLiteral("--fenetre-standard"),
+    QStringLiteral("plancher : mêmes contrôles Qt sans apparence") };
+
+void measureStartups(const QString& self, const QString& platform, int runs)
+{
+    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    std::vector<double> times[3];
+    const Child children[3] = { kProgram, kSameLook, kStock };
+    for (int run = 0; run < runs; ++run) {
+        for (int child = 0; child < 3; ++child)
+            times[child].push_back(startupOf(self, children[child].argument));
+    }
+    std::printf("Démarrage (%s) jusqu'à la fenêtre remplie et active (%d fiches), médiane de %d :\n",
+        qPrintable(platform), kRecords, runs);
+    for (int child = 0; child < 3; ++child)
+        std::printf("  %-45s %s ms, rapport au plancher %s\n", qPrintable(children[child].name),
+            qPrintable(decimal(median(times[child]), 1)),
+            qPrintable(decimal(median(times[child]) / median(times[2]))));
+    std::fflush(stdout);
+    double instructions[3] {};
+    for (int child = 0; child < 3; ++child)
+        instructions[child] = instructionsOf(self, children[child].argument);
+    if (instructions[2] > 0) {
+        std::printf("Instructions (%s, callgrind) jusqu'à la fenêtre remplie et active :\n",
+            qPrintable(platform));
+        for (int child = 0; child < 3; ++child)
+            std::printf("  %-45s %s millions, rapport au plancher %s\n",
+                qPrintable(children[child].name), qPrintable(decimal(instructions[child] / 1e6, 1)),
+                qPrintable(decimal(instructions[child] / instructions[2])));
+    }
+    std::fflush(stdout);
+}
+
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == u"--programme" || mode == u"--fenetre-nue") {
-        return mode == u"--programme" ? runProgram(argc, argv) : runBareWindow(argc, argv);
-    }
+    if (mode == kProgram.argument)
+        return runProgram(argc, argv);
+    if (mode == kSameLook.argument)
+        return runFloorWindow<Ui::BareForm>(argc, argv);
+    if (mode == kStock.argument)
+        return runFloorWindow<Ui::StockForm>(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
     QTemporaryDir directory;
@@ -216,26 +262,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(directory.path()));
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    std::vector<double> program;
-    std::vector<double> bare;
-    for (int run = 0; run < runs; ++run) {
-        program.push_back(startupOf(self, QStringLiteral("--programme")));
-        bare.push_back(startupOf(self, QStringLiteral("--fenetre-nue")));
-    }
-    std::printf("Démarrage jusqu'à la fenêtre remplie et active (%d fiches), médiane de %d : "
-                "parcoval %s ms, fenêtre Qt nue de même disposition %s ms, rapport %s\n",
-        kRecords, runs, qPrintable(decimal(median(program), 1)),
-        qPrintable(decimal(median(bare), 1)), qPrintable(decimal(median(program) / median(bare))));
-    std::fflush(stdout);
-    const double programInstructions = instructionsOf(self, QStringLiteral("--programme"));
-    const double bareInstructions = instructionsOf(self, QStringLiteral("--fenetre-nue"));
-    if (programInstructions > 0 && bareInstructions > 0)
-        std::printf("Instructions jusqu'à la fenêtre remplie et active (callgrind) : parcoval %s "
-                    "millions, fenêtre nue %s millions, rapport %s\n",
-            qPrintable(decimal(programInstructions / 1e6, 1)),
-            qPrintable(decimal(bareInstructions / 1e6, 1)),
-            qPrintable(decimal(programInstructions / bareInstructions)));
-    std::fflush(stdout);
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    measureStartups(self, QStringLiteral("offscreen"), runs);
+    if (display)
+        measureStartups(self, QStringLiteral("xcb"), runs);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     measureOperations(1, argv);
     return 0;
 }

@@ -394,14 +394,19 @@ void TForm1::FormActivate(QObject*)
     decimalMark() = u',';
     RecordTable& table = recordTable();
     bool loaded = false;
+    // The list takes the names all at once: one at a time, it would sort and redraw for each.
+    QStringList names;
     try {
-        loaded = ReadDataFile(table, [this](const QString& name) { ui.ComboBox1->addName(name); });
+        loaded = ReadDataFile(table, [&names](const QString& name) { names << name; });
     } catch (const ParcovalError&) {
-        // A file that cannot be opened or read is not hidden: the reason is reported, and the
-        // reference date is today's as on any start, so that the next calculation has one.
+        // A file that cannot be opened or read is not hidden: the reason is reported, with the
+        // names read before the failure in the list, and the reference date is today's as on
+        // any start, so that the next calculation has one.
+        ui.ComboBox1->setNames(names);
         setReferenceDate(today());
         throw;
     }
+    ui.ComboBox1->setNames(names);
     if (loaded) {
         ui.ComboBox1->setNameText(ui.ComboBox1->itemText(0));
         if (const auto number = table.find(ui.ComboBox1->nameText()))
