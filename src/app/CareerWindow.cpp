@@ -14,8 +14,11 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 
 #include <array>
+#include <chrono>
 
 namespace {
 
@@ -49,6 +52,10 @@ const QString kNone = QStringLiteral("—");
 // The longest grade has eleven échelons: the table is that tall whatever it shows, so that
 // the window does not change size with the step chosen.
 constexpr int kMostRows = 11;
+// The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
+constexpr int kFewestRows = 4;
+// About when a window manager has framed a window just shown.
+constexpr std::chrono::milliseconds kFramed { 300 };
 
 DateValue today() { return TodaysDate(LocalToday()); }
 
@@ -116,6 +123,11 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     QFont footnote = ui.rulesLabel->font();
     footnote.setPointSizeF(footnote.pointSizeF() * 0.9);
     ui.rulesLabel->setFont(footnote);
+
+    // The table and the texts under it share what room there is; the texts keep to the top.
+    ui.mainLayout->setStretchFactor(ui.resultStack, 2);
+    ui.mainLayout->setStretchFactor(ui.detailsArea, 1);
+    ui.detailsLayout->addStretch();
 
     fillSteps();
     recompute();
@@ -236,7 +248,7 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
         for (int column = 0; column < table->columnCount(); ++column)
             width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
         table->setMinimumSize(width,
-            header->sizeHint().height() + kMostRows * view->sizeHintForRow(0)
+            header->sizeHint().height() + kFewestRows * view->sizeHintForRow(0)
                 + 2 * table->frameWidth());
     }
 
@@ -256,18 +268,45 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
     ui.rulesLabel->setText(timeline.rules);
 }
 
-// The texts under the table wrap: when they need more lines than the window has room for, the
-// window grows. It never shrinks by itself, so that it does not jump at every keystroke.
+// The window grows to show every row of the table and every line of the texts under it, as
+// far as the screen allows: on a smaller screen the table and the texts scroll instead, and
+// nothing is squeezed. It never shrinks by itself, so that it does not jump at every keystroke.
 void CareerWindow::fitContents()
 {
-    // Before it is first shown, the window takes the size its contents ask for.
     if (!isVisible())
         return;
     layout()->activate();
-    const int needed = std::min(layout()->totalHeightForWidth(width()),
-        screen()->availableGeometry().height() - (frameGeometry().height() - height()));
-    if (needed > height())
-        resize(width(), needed);
+    int missing = 0;
+    const QTableWidget* table = ui.timelineTable;
+    if (table->isVisible() && table->rowCount() > 0) {
+        const int rows = table->horizontalHeader()->height() + 2 * table->frameWidth()
+            + std::min(table->rowCount(), kMostRows) * table->rowHeight(0);
+        missing += std::max(0, rows - table->height());
+    }
+    const int lines = ui.detailsContents->heightForWidth(ui.detailsArea->viewport()->width());
+    missing += std::max(0, lines - ui.detailsArea->viewport()->height());
+    const QRect available = screen()->availableGeometry();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Not framed yet: room is kept for a title bar and borders of the usual size.
+    if (frame.isNull())
+        frame = QMargins(4, 32, 4, 8);
+    const int room = available.height() - frame.top() - frame.bottom();
+    const int needed = std::min(height() + missing, room);
+    if (needed <= height())
+        return;
+    resize(width(), needed);
+    // Grown downwards, it is moved up as far as it must to stay whole on the screen.
+    const int overflow = pos().y() + frame.top() + needed + frame.bottom() - available.bottom() - 1;
+    if (overflow > 0)
+        move(pos().x(), std::max(available.top(), pos().y() - overflow));
+}
+
+void CareerWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitContents();
+    // Once the window manager has framed the window, its true frame is known.
+    QTimer::singleShot(kFramed, this, &CareerWindow::fitContents);
 }
 
 void CareerWindow::showRefusal(const QString& message)

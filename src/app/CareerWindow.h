@@ -47,6 +47,7 @@ private:
     void showRefusal(const QString& message);
     void announce(QLabel* label, const QString& text);
     void fitContents();
+    void showEvent(QShowEvent* event) override;
     CareerGrade grade() const;
     CareerInput input() const;
 
