@@ -61,14 +61,12 @@ QMargins OuterPlacement::frame() const
 
 void OuterPlacement::place()
 {
-    const bool first = !m_placedWith;
     m_placedWith = frame();
     const OuterPlace place
         = PlaceOuter(m_outer, *m_placedWith, m_window->screen()->availableGeometry());
-    m_window->resize(place.client);
-    // The frame goes where it is asked before the window manager frames the window; once
-    // framed, the window is only resized: Qt's idea of where the frame lies can then be off
-    // by the frame itself, and moving by it would push the window down.
-    if (first)
-        m_window->move(place.frameTopLeft);
+    // Placed by its client area, moved by where its frame is found to be: how a window manager
+    // takes a position asked for before it framed the window (the frame's or the client's)
+    // differs from one to another.
+    const QPoint shift = place.frameTopLeft - m_window->frameGeometry().topLeft();
+    m_window->setGeometry(QRect(m_window->geometry().topLeft() + shift, place.client));
 }

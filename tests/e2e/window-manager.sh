@@ -35,7 +35,13 @@ check() {
             extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d ,)
             [ -n "$extents" ] || return 1
             read -r left right top bottom <<<"$extents"
-            eval "$(xdotool getwindowgeometry --shell "$window")"
+            # xwininfo gives where the client really is on the screen; xdotool would answer
+            # where it was asked to be.
+            info=$(xwininfo -id "$window")
+            X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+            Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+            WIDTH=$(sed -n "s/^ *Width: *//p" <<<"$info")
+            HEIGHT=$(sed -n "s/^ *Height: *//p" <<<"$info")
             echo "$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
         }
         # The window settles once framed: read until two readings agree, for at most 10 s.
@@ -60,8 +66,12 @@ check() {
             [ "$y" -ge 0 ] || fail "la barre de titre sort de l écran"
             [ $(( y + height )) -le "${SCREEN#*x}" ] || fail "le bas sort de l écran"
             screen_width=${SCREEN%x*}
-            centre=$(( (screen_width - width) / 2 ))
-            [ $(( x - centre )) -le 1 ] && [ $(( centre - x )) -le 1 ] || fail "pas centrée ($centre attendu)"
+            screen_height=${SCREEN#*x}
+            centre_x=$(( (screen_width - width) / 2 ))
+            centre_y=$(( (screen_height - height) / 2 ))
+            [ $(( x - centre_x )) -le "$slack" ] && [ $(( centre_x - x )) -le "$slack" ] \
+                && [ $(( y - centre_y )) -le "$slack" ] && [ $(( centre_y - y )) -le "$slack" ] \
+                || fail "pas centrée ($centre_x,$centre_y attendu)"
         fi
         echo "$SCREEN, échelle $SCALE : $width x $height en $x,$y"
     '
