@@ -48,10 +48,16 @@ bool OuterPlacement::eventFilter(QObject* watched, QEvent* event)
 
 void OuterPlacement::placeAgainIfFramed()
 {
-    if (std::chrono::steady_clock::now() >= m_settledBy)
+    if (std::chrono::steady_clock::now() >= m_settledBy) {
         m_settling.stop();
-    else if (frame() != m_placedWith)
-        place();
+        return;
+    }
+    // Until the window has settled, it is put back whenever its frame is found elsewhere than
+    // asked: the window manager may frame it, and Qt learn where it put it, in either order.
+    const OuterPlace place = PlaceOuter(m_outer, frame(), m_window->screen()->availableGeometry());
+    const QPoint off = place.frameTopLeft - m_window->frameGeometry().topLeft();
+    if (frame() != m_placedWith || m_window->size() != place.client || off.manhattanLength() > 1)
+        this->place();
 }
 
 QMargins OuterPlacement::frame() const

@@ -28,7 +28,8 @@ check() {
         QT_SCALE_FACTOR="$SCALE" "$PROGRAM" 2>"$WORK/stderr" &
         pid=$!
         trap "kill $pid $wm 2>/dev/null || true" EXIT
-        window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+        # The main window, by its title: the program may map other windows of its own.
+        window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "de parcoval" | head -n 1)
         # The outer rectangle: the client, and the frame the window manager says it added.
         outer() {
             local extents x y w h
@@ -53,7 +54,11 @@ check() {
             sleep 0.1
         done
         read -r x y width height <<<"$current"
-        fail() { echo "ÉCHEC ($SCREEN, échelle $SCALE) : $* ; fenêtre $width x $height en $x,$y" >&2; exit 1; }
+        fail() {
+            echo "ÉCHEC ($SCREEN, échelle $SCALE) : $* ; fenêtre $width x $height en $x,$y" >&2
+            cat "$WORK/stderr" >&2
+            exit 1
+        }
         if [ "$EXPECTED" = "en haut" ]; then
             [ "$y" -ge 0 ] || fail "la barre de titre sort de l écran"
             [ "$x" -ge 0 ] || fail "le bord gauche sort de l écran"
