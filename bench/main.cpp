@@ -222,7 +222,8 @@ void measureStartups(const QString& self, const QString& platform, int runs)
         for (int child = 0; child < 3; ++child)
             times[child].push_back(startupOf(self, children[child].argument));
     }
-    std::printf("Démarrage (%s) jusqu'à la fenêtre remplie et active (%d fiches), médiane de %d :\n",
+    std::printf(
+        "Démarrage (%s) jusqu'à la fenêtre remplie et active (%d fiches), médiane de %d :\n",
         qPrintable(platform), kRecords, runs);
     for (int child = 0; child < 3; ++child)
         std::printf("  %-45s %s ms, rapport au plancher %s\n", qPrintable(children[child].name),
