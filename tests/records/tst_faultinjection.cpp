@@ -315,6 +315,16 @@ QString lastLine(QProcess& process)
     return lines.value(lines.size() - 1);
 }
 
+// Starts a save of "Premier" that strace holds at its rename for that many microseconds: its
+// temporary file written, the lock taken. Returns once the save has begun.
+void holdSaveAtItsRename(QProcess& save, const Sandbox& sandbox, int microseconds)
+{
+    startProbe(save, sandbox, { "save", "Premier" },
+        { "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+            QStringLiteral("inject=rename:delay_enter=%1").arg(microseconds) });
+    QVERIFY(begun(save));
+}
+
 QStringList temporaryFiles(const Sandbox& sandbox)
 {
     return QDir(sandbox.path())
@@ -541,10 +551,7 @@ private slots:
     {
         const Sandbox sandbox(recordsOf(3));
         QProcess first;
-        startProbe(first, sandbox, { "save", "Premier" },
-            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
-                "inject=rename:delay_enter=1500000" });
-        QVERIFY(begun(first));
+        holdSaveAtItsRename(first, sandbox, 1500000);
         QTRY_COMPARE_WITH_TIMEOUT(temporaryFiles(sandbox).size(), 1, 5000);
         const QStringList held = temporaryFiles(sandbox);
         QProcess second;
@@ -576,10 +583,7 @@ private slots:
         QFETCH(QStringList, operation);
         const Sandbox sandbox(recordsOf(3));
         QProcess first;
-        startProbe(first, sandbox, { "save", "Premier" },
-            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
-                "inject=rename:delay_enter=6000000" });
-        QVERIFY(begun(first));
+        holdSaveAtItsRename(first, sandbox, 6000000);
         QTRY_COMPARE_WITH_TIMEOUT(temporaryFiles(sandbox).size(), 1, 5000);
         const Outcome second = runProbe(sandbox, operation);
         QCOMPARE(second.exitCode, 3);
