@@ -1,6 +1,7 @@
 #include "RecordSheet.h"
 
 #include "app/PagedOutput.h"
+#include "app/SheetHtml.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>
@@ -13,28 +14,9 @@ namespace {
 const QString kTitle = QStringLiteral("Fiche de promotion et d'ancienneté");
 const QString kPaintFailure = QStringLiteral("La fiche n'a pas pu être imprimée.");
 
-QString cell(const QString& text) { return text.toHtmlEscaped(); }
-
-QString row(const QString& label, const QString& value)
-{
-    return QStringLiteral("<tr><td width=\"38%\" bgcolor=\"#ecffec\">%1</td><td>%2</td></tr>")
-        .arg(cell(label), cell(value));
-}
-
-// A ruled table; its lines and spacing in the device's own dots.
-QString table(const QString& rows, int dotsPerInch)
-{
-    return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\" "
-                          "border=\"%2\" style=\"border-collapse: collapse; border-color: "
-                          "#888888; border-style: solid;\">%3</table>")
-        .arg(dotsPerInch / 60)
-        .arg(std::max(1, dotsPerInch / 150))
-        .arg(rows);
-}
-
 QString section(const QString& title)
 {
-    return QStringLiteral("<h3 style=\"color: #2e7d32;\">%1</h3>").arg(cell(title));
+    return QStringLiteral("<h3 style=\"color: #2e7d32;\">%1</h3>").arg(SheetCell(title));
 }
 
 QString body(const RecordSheet& sheet, int dotsPerInch)
@@ -43,36 +25,36 @@ QString body(const RecordSheet& sheet, int dotsPerInch)
         = sheet.name.isEmpty() ? QStringLiteral("Identité non enregistrée") : sheet.name;
     QString promotions;
     for (std::size_t i = 0; i < 3; ++i)
-        promotions += row(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
+        promotions += SheetRow(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
     const QString seniority = QStringLiteral("%1 a %2 m %3 j, soit %4 ans")
                                   .arg(sheet.years, sheet.months, sheet.days, sheet.decimalYears);
-    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(cell(kTitle))
-        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(cell(name))
-        + table(row(QStringLiteral("NUMEN"), sheet.numen)
-                + row(QStringLiteral("Corps"), sheet.corps)
-                + row(QStringLiteral("Échelon détenu"), sheet.step)
-                + row(QStringLiteral("Atteint le"), sheet.promotionDate),
+    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(SheetCell(kTitle))
+        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(SheetCell(name))
+        + SheetTable(SheetRow(QStringLiteral("NUMEN"), sheet.numen)
+                + SheetRow(QStringLiteral("Corps"), sheet.corps)
+                + SheetRow(QStringLiteral("Échelon détenu"), sheet.step)
+                + SheetRow(QStringLiteral("Atteint le"), sheet.promotionDate),
             dotsPerInch)
-        + section(sheet.heading) + table(promotions, dotsPerInch)
+        + section(sheet.heading) + SheetTable(promotions, dotsPerInch)
         + section(QStringLiteral("Ancienneté"))
-        + table(row(QStringLiteral("Ancienneté à partir du"), sheet.seniorityStart)
-                + row(QStringLiteral("Ancienneté au"), sheet.referenceDate)
-                + row(QStringLiteral("Ancienneté"), seniority),
+        + SheetTable(SheetRow(QStringLiteral("Ancienneté à partir du"), sheet.seniorityStart)
+                + SheetRow(QStringLiteral("Ancienneté au"), sheet.referenceDate)
+                + SheetRow(QStringLiteral("Ancienneté"), seniority),
             dotsPerInch)
         + section(QStringLiteral("Dernière inspection"))
-        + table(row(QStringLiteral("Dernière inspection le"), sheet.inspectionDate)
-                + row(QStringLiteral("Note obtenue"), sheet.mark)
-                + row(QStringLiteral("Appréciation adverbiale"), sheet.appraisal),
+        + SheetTable(SheetRow(QStringLiteral("Dernière inspection le"), sheet.inspectionDate)
+                + SheetRow(QStringLiteral("Note obtenue"), sheet.mark)
+                + SheetRow(QStringLiteral("Appréciation adverbiale"), sheet.appraisal),
             dotsPerInch)
         + section(QStringLiteral("Affectation"))
-        + table(row(QStringLiteral("Gestion"),
-                    QStringLiteral("%1    %2").arg(sheet.gestion1, sheet.gestion2))
-                + row(QStringLiteral("Poste"), sheet.poste)
-                + row(QStringLiteral("Lettre (n°RNE école)"), sheet.letter),
+        + SheetTable(SheetRow(QStringLiteral("Gestion"),
+                         QStringLiteral("%1    %2").arg(sheet.gestion1, sheet.gestion2))
+                + SheetRow(QStringLiteral("Poste"), sheet.poste)
+                + SheetRow(QStringLiteral("Lettre (n°RNE école)"), sheet.letter),
             dotsPerInch)
         + section(QStringLiteral("Identification"))
-        + table(
-            row(QStringLiteral("Min."), sheet.min) + row(QStringLiteral("N° Dos."), sheet.dossier),
+        + SheetTable(SheetRow(QStringLiteral("Min."), sheet.min)
+                + SheetRow(QStringLiteral("N° Dos."), sheet.dossier),
             dotsPerInch);
 }
 
@@ -82,7 +64,7 @@ QString foot(const RecordSheet& sheet)
                           "sont celles des tables de durées d'échelon que contient le programme : "
                           "elles sont à vérifier auprès de la décision officielle. Être "
                           "promouvable ne signifie pas être promu.</i></p>")
-        .arg(cell(sheet.printedOn));
+        .arg(SheetCell(sheet.printedOn));
 }
 
 } // namespace
