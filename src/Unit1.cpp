@@ -351,7 +351,6 @@ void TForm1::Button1Click(QObject*)
     ui.Edit2->setText(formatDate(dates[1]));
     ui.Edit3->setText(formatDate(dates[2]));
     // From the first calculation on, dates are read and written day, month, two-digit year.
-    dateConventions().YearWindow = 50;
     dateConventions().DatePattern = QStringLiteral("dd/mm/yy");
     ComputeSeniority();
 }

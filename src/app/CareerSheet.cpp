@@ -1,9 +1,11 @@
 #include "CareerSheet.h"
 
-#include "app/PageHtml.h"
 #include "app/PagedOutput.h"
+#include "app/SheetHtml.h"
 
 #include <QPagedPaintDevice>
+
+#include <algorithm>
 
 const QString kIndicativeDates
     = QStringLiteral("Dates indicatives\u00a0: seule la date d'effet de votre arrêté de promotion "
@@ -17,7 +19,7 @@ QString paragraphs(const QString& text)
 {
     QString html;
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-        html += QStringLiteral("<p>%1</p>").arg(HtmlText(line));
+        html += QStringLiteral("<p>%1</p>").arg(SheetCell(line));
     return html;
 }
 
@@ -26,34 +28,34 @@ QString body(const CareerSheet& sheet, int dotsPerInch)
     const QString name = sheet.name.isEmpty() ? QStringLiteral("Nom non choisi") : sheet.name;
     QString steps = QStringLiteral("<tr>");
     for (const QString& heading : sheet.headings)
-        steps += QStringLiteral("<th bgcolor=\"#ecffec\">%1</th>").arg(HtmlText(heading));
+        steps += QStringLiteral("<th bgcolor=\"#ecffec\">%1</th>").arg(SheetCell(heading));
     steps += QStringLiteral("</tr>");
     for (const QStringList& texts : sheet.rows) {
         steps += QStringLiteral("<tr>");
         for (const QString& text : texts)
-            steps += QStringLiteral("<td>%1</td>").arg(HtmlText(text));
+            steps += QStringLiteral("<td>%1</td>").arg(SheetCell(text));
         steps += QStringLiteral("</tr>");
     }
     QString outlook;
     for (const QString& line : sheet.horsClasse)
-        outlook += QStringLiteral("<p>%1</p>").arg(HtmlText(line));
-    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(HtmlText(kTitle))
-        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(HtmlText(name))
-        + HtmlTable(HtmlRow(QStringLiteral("Grade"), sheet.grade)
-                + HtmlRow(QStringLiteral("Échelon détenu"), sheet.step)
-                + HtmlRow(QStringLiteral("Depuis le"), sheet.since)
-                + HtmlRow(QStringLiteral("Ancienneté conservée"), sheet.kept)
-                + HtmlRow(QStringLiteral("Bonification d'un an"), sheet.bonification),
+        outlook += QStringLiteral("<p>%1</p>").arg(SheetCell(line));
+    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(SheetCell(kTitle))
+        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(SheetCell(name))
+        + SheetTable(SheetRow(QStringLiteral("Grade"), sheet.grade)
+                + SheetRow(QStringLiteral("Échelon détenu"), sheet.step)
+                + SheetRow(QStringLiteral("Depuis le"), sheet.since)
+                + SheetRow(QStringLiteral("Ancienneté conservée"), sheet.kept)
+                + SheetRow(QStringLiteral("Bonification d'un an"), sheet.bonification),
             dotsPerInch)
         + QStringLiteral("<h3 style=\"color: #2e7d32;\">Échelons à venir</h3>")
-        + HtmlTable(steps, dotsPerInch) + outlook;
+        + SheetTable(steps, dotsPerInch) + outlook;
 }
 
 QString foot(const CareerSheet& sheet)
 {
     return paragraphs(sheet.rules)
         + QStringLiteral("<p><b>%1</b></p><p>Imprimé le %2 par Parcoval.</p>")
-              .arg(HtmlText(kIndicativeDates), HtmlText(sheet.printedOn));
+              .arg(SheetCell(kIndicativeDates), SheetCell(sheet.printedOn));
 }
 
 } // namespace

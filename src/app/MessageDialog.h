@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Presenter.h"
+#include "app/DialogTypes.h"
 
 #include <QDialog>
 

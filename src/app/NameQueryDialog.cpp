@@ -1,7 +1,7 @@
 #include "NameQueryDialog.h"
 
+#include "app/DialogTypes.h"
 #include "app/DialogUnits.h"
-#include "app/Dialogs.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "app/DialogTypes.h"
 
 #include <QString>
 
@@ -8,14 +8,6 @@
 
 class QPrinter;
 class QWidget;
-
-// A message box to show: its text, kind, buttons and help context.
-struct MessageRequest {
-    QString message;
-    DialogKind kind = DialogKind::Custom;
-    DialogButtons buttons;
-    int helpContext = 0;
-};
 
 // What shows the program's modal boxes and waits for their answers: the screen in the
 // program, a script in the tests. Every box the program opens goes through it.
@@ -40,8 +32,14 @@ public:
     virtual bool ChoosePrinter(QWidget* parent, const QString& caption, QPrinter& printer) = 0;
 };
 
-// The presenter in place: the screen, unless a PresenterInPlace says otherwise.
+// The presenter in place: the one start-up installed (the screen), unless a PresenterInPlace
+// says otherwise. Asking for one when neither has given any is a fault of the program, and
+// stops it.
 Presenter& presenter();
+
+// The presenter when no PresenterInPlace is alive; start-up gives the screen's. It has to live
+// as long as boxes may be shown.
+void InstallPresenter(Presenter& presenter);
 
 // Puts a presenter in place for as long as it lives; the one before comes back after.
 class PresenterInPlace {

@@ -1,11 +1,13 @@
 #include "RecordSheet.h"
 
-#include "app/PageHtml.h"
 #include "app/PagedOutput.h"
+#include "app/SheetHtml.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +16,7 @@ const QString kPaintFailure = QStringLiteral("La fiche n'a pas pu être imprimé
 
 QString section(const QString& title)
 {
-    return QStringLiteral("<h3 style=\"color: #2e7d32;\">%1</h3>").arg(HtmlText(title));
+    return QStringLiteral("<h3 style=\"color: #2e7d32;\">%1</h3>").arg(SheetCell(title));
 }
 
 QString body(const RecordSheet& sheet, int dotsPerInch)
@@ -23,36 +25,36 @@ QString body(const RecordSheet& sheet, int dotsPerInch)
         = sheet.name.isEmpty() ? QStringLiteral("Identité non enregistrée") : sheet.name;
     QString promotions;
     for (std::size_t i = 0; i < 3; ++i)
-        promotions += HtmlRow(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
+        promotions += SheetRow(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
     const QString seniority = QStringLiteral("%1 a %2 m %3 j, soit %4 ans")
                                   .arg(sheet.years, sheet.months, sheet.days, sheet.decimalYears);
-    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(HtmlText(kTitle))
-        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(HtmlText(name))
-        + HtmlTable(HtmlRow(QStringLiteral("NUMEN"), sheet.numen)
-                + HtmlRow(QStringLiteral("Corps"), sheet.corps)
-                + HtmlRow(QStringLiteral("Échelon détenu"), sheet.step)
-                + HtmlRow(QStringLiteral("Atteint le"), sheet.promotionDate),
+    return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(SheetCell(kTitle))
+        + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(SheetCell(name))
+        + SheetTable(SheetRow(QStringLiteral("NUMEN"), sheet.numen)
+                + SheetRow(QStringLiteral("Corps"), sheet.corps)
+                + SheetRow(QStringLiteral("Échelon détenu"), sheet.step)
+                + SheetRow(QStringLiteral("Atteint le"), sheet.promotionDate),
             dotsPerInch)
-        + section(sheet.heading) + HtmlTable(promotions, dotsPerInch)
+        + section(sheet.heading) + SheetTable(promotions, dotsPerInch)
         + section(QStringLiteral("Ancienneté"))
-        + HtmlTable(HtmlRow(QStringLiteral("Ancienneté à partir du"), sheet.seniorityStart)
-                + HtmlRow(QStringLiteral("Ancienneté au"), sheet.referenceDate)
-                + HtmlRow(QStringLiteral("Ancienneté"), seniority),
+        + SheetTable(SheetRow(QStringLiteral("Ancienneté à partir du"), sheet.seniorityStart)
+                + SheetRow(QStringLiteral("Ancienneté au"), sheet.referenceDate)
+                + SheetRow(QStringLiteral("Ancienneté"), seniority),
             dotsPerInch)
         + section(QStringLiteral("Dernière inspection"))
-        + HtmlTable(HtmlRow(QStringLiteral("Dernière inspection le"), sheet.inspectionDate)
-                + HtmlRow(QStringLiteral("Note obtenue"), sheet.mark)
-                + HtmlRow(QStringLiteral("Appréciation adverbiale"), sheet.appraisal),
+        + SheetTable(SheetRow(QStringLiteral("Dernière inspection le"), sheet.inspectionDate)
+                + SheetRow(QStringLiteral("Note obtenue"), sheet.mark)
+                + SheetRow(QStringLiteral("Appréciation adverbiale"), sheet.appraisal),
             dotsPerInch)
         + section(QStringLiteral("Affectation"))
-        + HtmlTable(HtmlRow(QStringLiteral("Gestion"),
-                        QStringLiteral("%1    %2").arg(sheet.gestion1, sheet.gestion2))
-                + HtmlRow(QStringLiteral("Poste"), sheet.poste)
-                + HtmlRow(QStringLiteral("Lettre (n°RNE école)"), sheet.letter),
+        + SheetTable(SheetRow(QStringLiteral("Gestion"),
+                         QStringLiteral("%1    %2").arg(sheet.gestion1, sheet.gestion2))
+                + SheetRow(QStringLiteral("Poste"), sheet.poste)
+                + SheetRow(QStringLiteral("Lettre (n°RNE école)"), sheet.letter),
             dotsPerInch)
         + section(QStringLiteral("Identification"))
-        + HtmlTable(HtmlRow(QStringLiteral("Min."), sheet.min)
-                + HtmlRow(QStringLiteral("N° Dos."), sheet.dossier),
+        + SheetTable(SheetRow(QStringLiteral("Min."), sheet.min)
+                + SheetRow(QStringLiteral("N° Dos."), sheet.dossier),
             dotsPerInch);
 }
 
@@ -62,7 +64,7 @@ QString foot(const RecordSheet& sheet)
                           "sont celles des tables de durées d'échelon que contient le programme : "
                           "elles sont à vérifier auprès de la décision officielle. Être "
                           "promouvable ne signifie pas être promu.</i></p>")
-        .arg(HtmlText(sheet.printedOn));
+        .arg(SheetCell(sheet.printedOn));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/ScreenPresenter.h"
 #include "conventions/LocaleConventions.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ void useUtf8CharacterType()
 void prepareApplication(QApplication& application)
 {
     useUtf8CharacterType();
+    // Every box the program opens goes through the presenter: on the screen, here.
+    static ScreenPresenter screen;
+    InstallPresenter(screen);
     ReadConventionsFromSystemLocale();
     // Qt's own texts (edit box menus, the calendar) in French like the rest of the program.
     auto* translator = new QTranslator(&application);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CareerStep.h"
 #include "conventions/Calendar.h"
 
 #include <QString>
@@ -7,15 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-enum class CareerGrade { ClasseNormale, HorsClasse, ClasseExceptionnelle, Instituteur };
-
-// An échelon, and for the classe exceptionnelle's 5th échelon one of its chevrons (0: none).
-struct CareerStep {
-    int echelon = 1;
-    int chevron = 0;
-    friend bool operator==(const CareerStep&, const CareerStep&) = default;
-};
 
 // A date of effect and the text it comes from.
 struct DatedSource {

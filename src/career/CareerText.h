@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CareerDates.h"
-#include "CareerGrid.h"
+#include "CareerStep.h"
 
 #include <QString>
 

@@ -11,6 +11,7 @@
 #include "records/DataFile.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordFields.h"
+#include "support/TestRecords.h"
 
 #include <QtTest>
 
@@ -38,26 +39,6 @@ struct Person {
         return result;
     }
 };
-
-inline QByteArray DataFileBytes()
-{
-    QFile file(QString::fromLatin1(kDataFileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline QStringList NamesInFile()
-{
-    const QByteArray bytes = DataFileBytes();
-    QStringList names;
-    for (qsizetype at = 0; at + IdentityRecord::kSize <= bytes.size();
-         at += IdentityRecord::kSize) {
-        IdentityRecord record;
-        std::copy_n(bytes.constData() + at, IdentityRecord::kSize,
-            reinterpret_cast<char*>(record.bytes.data()));
-        names << ReadField(record, RecordField::Name);
-    }
-    return names;
-}
 
 // A fresh start of the program in an empty directory of its own: the conventions of a
 // machine without a locale, today 10 December 2026, and the given data file. Whatever it

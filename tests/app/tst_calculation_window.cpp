@@ -195,6 +195,55 @@ private slots:
         QCOMPARE(window.caption("Label2"), QStringLiteral("Vous êtes promouvable au 5e échelon"));
     }
 
+    // The program's own changes, those of the load at the start: the record's step runs the
+    // step's handler only when it is another step than the one shown, and today's date the
+    // seniority only when the reference date shown was another. The record has no promotion
+    // date, so that the calculation that ends the load stops at once (its error is reported)
+    // and what is left on screen is what those two handlers did, or the sentinels when they
+    // did not run: a step's calculation fails silently and empties the three dates, a
+    // reference date recomputes the seniority.
+    void programChangesFireOnlyOnAChange_data()
+    {
+        QTest::addColumn<int>("stepShown");
+        QTest::addColumn<QString>("referenceShown");
+        QTest::addColumn<QString>("promotionLeft");
+        QTest::addColumn<QString>("seniorityLeft");
+        const QString sentinel = QStringLiteral("—");
+        const QString today = QStringLiteral("10/12/26");
+        const QString anotherDay = QStringLiteral("10/12/27");
+        QTest::newRow("même échelon, même date de référence : rien ne tourne")
+            << 3 << today << sentinel << sentinel;
+        QTest::newRow("autre échelon : les dates de promotion s'effacent")
+            << 0 << today << QString() << sentinel;
+        QTest::newRow("autre date de référence : l'ancienneté se recalcule")
+            << 3 << anotherDay << sentinel << QStringLiteral("25");
+        QTest::newRow("autre échelon et autre date : les deux tournent")
+            << 0 << anotherDay << QString() << QStringLiteral("25");
+    }
+    void programChangesFireOnlyOnAChange()
+    {
+        QFETCH(int, stepShown);
+        QFETCH(QString, referenceShown);
+        QFETCH(QString, promotionLeft);
+        QFETCH(QString, seniorityLeft);
+        Person undated { QStringLiteral("Albert"), 4, QStringLiteral("  /  /  ") };
+        WindowFixture window({ undated });
+        window.steps()->setItemIndex(stepShown);
+        window.edit<CalendarDateEdit>("MaskEdit3")->setDateText(referenceShown);
+        const QString sentinel = QStringLiteral("—");
+        for (const char* name : { "Edit1", "Edit2", "Edit3", "Edit6" })
+            window.edit(name)->setText(sentinel);
+
+        ScriptedAnswers report({ ClickButton(QStringLiteral("OK")) });
+        window.start();
+        // The report ends the load: once it is seen, the handlers have done all they do.
+        QTRY_COMPARE(report.seen, QStringList { kBlankDateError });
+        QCOMPARE(window.steps()->itemIndex(), 3);
+        QCOMPARE(
+            window.promotionDates(), (QStringList { promotionLeft, promotionLeft, promotionLeft }));
+        QCOMPARE(window.text("Edit6"), seniorityLeft);
+    }
+
     void clicksEmptyFields()
     {
         WindowFixture window;

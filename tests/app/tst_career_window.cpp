@@ -82,12 +82,6 @@ bool showsTheTable(CareerWindow* window)
         == part<QWidget>(window, "tablePage");
 }
 
-QByteArray fileBytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -347,7 +341,7 @@ private slots:
     {
         WindowFixture window({ kAlbert, kBerthe });
         window.start();
-        const QByteArray dataFile = fileBytes(QStringLiteral("DatProf.pcv"));
+        const QByteArray dataFile = DataFileBytes();
         window.names()->setCurrentIndex(window.names()->findText(QStringLiteral("Albert")));
         QTRY_COMPARE(window.names()->nameText(), QStringLiteral("Albert"));
         CareerWindow* career = open(window);
@@ -389,7 +383,7 @@ private slots:
         QVERIFY(!part<QCheckBox>(career, "bonificationCheck")->isChecked());
         QCOMPARE(labelText(career, "statusLabel"), QString());
 
-        QCOMPARE(fileBytes(QStringLiteral("DatProf.pcv")), dataFile);
+        QCOMPARE(DataFileBytes(), dataFile);
     }
 
     // With no name in the main window there is nobody to keep the inputs for.
@@ -438,7 +432,7 @@ private slots:
             part<QComboBox>(career, "stepCombo")->currentText(), QStringLiteral("1er échelon"));
         part<QPushButton>(career, "saveButton")->click();
         QCOMPARE(answers.seen, (QStringList { message, message }));
-        QCOMPARE(fileBytes(QStringLiteral("DatProf-carriere.json")), broken);
+        QCOMPARE(FileBytes(QStringLiteral("DatProf-carriere.json")), broken);
     }
 
     // The PDF holds the name, the inputs, the dates and the sentence on the dates, on one A4

@@ -104,12 +104,17 @@ private slots:
         // No data file: the window keeps the texts it starts with.
         QVERIFY(QDir::setCurrent(m_directory.path()));
         prepareApplication(*qApp);
+    }
+    // Each test has a window of its own, as the program starts it: what one test does to it
+    // is not what the next one finds. The tests look at it as it starts, its first activation
+    // possibly still to run.
+    void init()
+    {
         m_form = std::make_unique<TForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        // The first tests look at the window as it starts, before its first activation runs.
     }
-    void cleanupTestCase() { m_form.reset(); }
+    void cleanup() { m_form.reset(); }
 
     void window()
     {

@@ -44,6 +44,18 @@ private slots:
     }
 
     // The masked fields hold day, month, two-digit year: every locale must read them that way.
+    // Two-digit years fall in the hundred years from 50 years back: the window the program
+    // starts with, which reading the user's settings, at the start or later, never changes.
+    void yearWindowIsFiftyFromTheStart()
+    {
+        QCOMPARE(DateConventions().YearWindow, std::uint16_t(50));
+        const DateConventions saved = dateConventions();
+        dateConventions() = DateConventions();
+        ReadConventionsFromSystemLocale();
+        QCOMPARE(dateConventions().YearWindow, std::uint16_t(50));
+        dateConventions() = saved;
+    }
+
     void maskedFieldTextReadsAsDayMonthYear_data()
     {
         QTest::addColumn<QString>("locale");

@@ -12,28 +12,60 @@ export PROGRAM="$program" WORK="$work"
 unset QT_QPA_PLATFORM LC_ALL LC_CTYPE LC_MESSAGES LANG LANGUAGE
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -euo pipefail -c '
     cd "$WORK"
+    fail() { echo "ÉCHEC : $*" >&2; cat "$WORK/stderr" >&2; exit 1; }
+    # Runs the check again until it holds, for at most that many seconds: every wait is for a
+    # state of the program, never for a time.
+    within() {
+        local seconds=$1 deadline
+        shift
+        deadline=$((SECONDS + seconds))
+        until "$@"; do
+            ((SECONDS < deadline)) || return 1
+            sleep 0.1
+        done
+    }
+    # Today as the program may have read it: before it starts, and again after the last
+    # reading, so that a midnight between the two cannot matter.
+    first_day=$(date +"%Y %-m %-d")
     "$PROGRAM" 2>"$WORK/stderr" &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-    sleep 1
+    # Without a window manager the program gives itself the focus; typed keys go to it from then.
+    has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+    within 10 has_focus "$window" || fail "la fenêtre n a pas le focus"
     # Without a locale too, the title reaches the desktop right (Latin-1 in its old property).
     named=$(xdotool search --name "Données de parcoval")
     grep -qx "$window" <<<"$named" || { echo "ÉCHEC : titre $(xprop -id "$window" WM_NAME)" >&2; exit 1; }
-    at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-    # The text of a read-only field, copied the way a user would.
-    copied() { at "$1" "$2"; xdotool key ctrl+a ctrl+c; sleep 0.3; xclip -o -selection clipboard; }
-    fail() { echo "ÉCHEC : $*" >&2; cat "$WORK/stderr" >&2; exit 1; }
+    # X delivers a click and the keys after it in their order: nothing to wait for between them.
+    at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+    clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+    clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+    # The text of a read-only field, copied the way a user would, once it is there (at most
+    # 10 s). The clipboard is emptied first, so that what is read after is the field'"'"'s.
+    copied() {
+        xclip -selection clipboard -i </dev/null
+        within 10 clipboard_is "" || fail "le presse-papiers ne se vide pas"
+        at "$1" "$2"
+        xdotool key ctrl+a ctrl+c
+        within 10 clipboard_is "$3" || true
+        clipboard
+    }
 
     at 150 74                      # MaskEdit1: the click empties it
     xdotool type --delay 60 "15/06/20"
     at 65 233                      # RadioGroup1: "6e échelon"
     at 505 82                      # RadioButton2: Instituteur(trice)
     at 150 483                     # Button2: "Enregistrer vos données"
-    sleep 1
+    # The name is typed once the dialog asking for it has the focus.
+    query=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Nom d" | head -n 1) \
+        || fail "pas de demande de nom"
+    within 10 has_focus "$query" || fail "la demande de nom n a pas le focus"
     xdotool type --delay 60 "Dupont"
     xdotool key Return
-    sleep 1
+    saved() { [ -f DatProf.pcv ] && [ "$(stat -c %s DatProf.pcv)" = 153 ]; }
+    within 10 saved || true
+    within 10 has_focus "$window" || fail "la fenêtre n a pas retrouvé le focus"
 
     [ -f DatProf.pcv ] || fail "DatProf.pcv n a pas été écrit"
     [ "$(stat -c %s DatProf.pcv)" = 153 ] || fail "taille $(stat -c %s DatProf.pcv) au lieu de 153"
@@ -44,12 +76,20 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -euo pipefail -c '
     [ "$(field 74)" = "01/01/01" ] || fail "ancienneté : $(field 74)"
     [ "$(od -An -tu1 -j 7 -N14 DatProf.pcv | tr -s " " | xargs)" = "0 0 0 0 0 0 0 0 0 0 0 0 0 0" ] || fail "octets après le nom"
 
-    [ "$(copied 400 145)" = "15/09/21" ] || fail "Edit1 : $(copied 400 145)"
-    [ "$(copied 400 179)" = "15/12/21" ] || fail "Edit2 : $(copied 400 179)"
-    [ "$(copied 400 213)" = "15/12/22" ] || fail "Edit3 : $(copied 400 213)"
-    # Seniority from 01/01/01 to today, on the 360-day year.
-    days=$(( 360 * ($(date +%Y) - 2001) + 30 * ($(date +%-m) - 1) + $(date +%-d) - 1 ))
-    [ "$(copied 336 287)" = "$(( days / 360 ))" ] || fail "Edit6 : $(copied 336 287)"
-    [ "$(copied 505 17)" = "Dupont" ] || fail "ComboBox1 : $(copied 505 17)"
+    value=$(copied 400 145 "15/09/21"); [ "$value" = "15/09/21" ] || fail "Edit1 : $value"
+    value=$(copied 400 179 "15/12/21"); [ "$value" = "15/12/21" ] || fail "Edit2 : $value"
+    value=$(copied 400 213 "15/12/22"); [ "$value" = "15/12/22" ] || fail "Edit3 : $value"
+    # Seniority from 01/01/01 to today, on the 360-day year: the years of the first day or of
+    # the last one, whichever the program read.
+    years() {
+        local year month day
+        read -r year month day <<<"$1"
+        echo $(( (360 * (year - 2001) + 30 * (month - 1) + day - 1) / 360 ))
+    }
+    first=$(years "$first_day")
+    value=$(copied 336 287 "$first")
+    last=$(years "$(date +"%Y %-m %-d")")
+    [ "$value" = "$first" ] || [ "$value" = "$last" ] || fail "Edit6 : $value au lieu de $first ou $last"
+    value=$(copied 505 17 "Dupont"); [ "$value" = "Dupont" ] || fail "ComboBox1 : $value"
     echo "Le programme a enregistré Dupont et affiche les dates attendues."
 '

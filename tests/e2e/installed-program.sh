@@ -52,9 +52,21 @@ if [ -z "$window" ]; then
     kill -0 "$pid" 2>/dev/null && fail "pas de fenêtre au bout de 30 s"
     fail "le programme s'est arrêté avant d'ouvrir sa fenêtre"
 fi
-sleep 1
-[ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] \
-    || fail "une boîte de dialogue s'est ouverte au démarrage"
+# Every wait below is for a state of the program, for at most 10 s, never for a time.
+within() {
+    local deadline=$((SECONDS + 10))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+# Without a window manager the program gives itself the focus; its first activation follows.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+no_box() {
+    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] \
+        || fail "une boîte de dialogue s'est ouverte au démarrage"
+}
+within has_focus || { no_box; fail "la fenêtre n'a pas le focus"; }
 # Read in the C locale: the old title property is Latin-1, the new one UTF-8.
 [ "$(xprop -id "$window" WM_NAME)" = 'WM_NAME(STRING) = "Donn\351es de parcoval"' ] \
     || fail "titre : $(xprop -id "$window" WM_NAME)"
@@ -64,10 +76,16 @@ grep -qx "$window" <<<"$named" || fail "fenêtre introuvable par son titre"
 icons=$(xprop -id "$window" _NET_WM_ICON)
 grep -q "Icon (32 x 32)" <<<"$icons" || fail "pas d'icône 32 × 32"
 [ "$(readlink "/proc/$pid/cwd")" = "$HOME" ] || fail "dossier courant : $(readlink "/proc/$pid/cwd")"
+# F1, twice: the second is handled after everything the start queued has run, its first
+# activation included, and only if no box opened by then holds the window.
+opened() { [ "$(wc -l 2>/dev/null <"$OPENED" || echo 0)" -ge "$1" ]; }
 xdotool key --window "$window" F1
-for _ in $(seq 50); do [ -s "$OPENED" ] && break; sleep 0.1; done
-[ "$(cat "$OPENED" 2>/dev/null)" = "$PREFIX/share/doc/parcoval/Lisez-moi.pdf" ] \
-    || fail "F1 a ouvert « $(cat "$OPENED" 2>/dev/null) »"
+within opened 1 || fail "F1 n'a rien ouvert"
+xdotool key --window "$window" F1
+within opened 2 || { no_box; fail "F1 n'a pas été reçu une seconde fois"; }
+no_box
+guide="$PREFIX/share/doc/parcoval/Lisez-moi.pdf"
+[ "$(cat "$OPENED")" = "$guide"$'\n'"$guide" ] || fail "F1 a ouvert « $(cat "$OPENED") »"
 echo "Le programme installé s'ouvre dans le dossier personnel, avec son icône, et F1 ouvre son guide."
 EOF
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash "$work/inside.sh"

@@ -11,6 +11,15 @@ const StepDurations kNone { 0, 0, 0 };
 
 } // namespace
 
+// A failed comparison shows the three counts.
+char* toString(const StepDurations& durations)
+{
+    return QTest::toString(QStringLiteral("{ %1, %2, %3 }")
+                               .arg(durations.FastMonths)
+                               .arg(durations.MiddleMonths)
+                               .arg(durations.SeniorityMonths));
+}
+
 class TestStepDurations : public QObject {
     Q_OBJECT
 private slots:
@@ -46,7 +55,8 @@ private slots:
         QCOMPARE(sum, total);
     }
 
-    // A few rows named for what they show.
+    // Every row of both tables, written out: a row moved, or one count changed, fails by name
+    // even where the totals of the rhythms stay the same.
     void namedRows_data()
     {
         QTest::addColumn<Corps>("corps");
@@ -54,14 +64,42 @@ private slots:
         QTest::addColumn<StepDurations>("durations");
         QTest::newRow("PE 1er échelon : trois mois pour tous")
             << Corps::ProfesseurDesEcoles << 0 << StepDurations { 3, 3, 3 };
+        QTest::newRow("PE 2e échelon")
+            << Corps::ProfesseurDesEcoles << 1 << StepDurations { 9, 9, 9 };
+        QTest::newRow("PE 3e échelon")
+            << Corps::ProfesseurDesEcoles << 2 << StepDurations { 12, 12, 12 };
         QTest::newRow("PE 4e échelon : le grand choix gagne six mois")
             << Corps::ProfesseurDesEcoles << 3 << StepDurations { 24, 30, 30 };
+        QTest::newRow("PE 5e échelon")
+            << Corps::ProfesseurDesEcoles << 4 << StepDurations { 30, 36, 42 };
+        QTest::newRow("PE 6e échelon")
+            << Corps::ProfesseurDesEcoles << 5 << StepDurations { 30, 36, 42 };
+        QTest::newRow("PE 7e échelon")
+            << Corps::ProfesseurDesEcoles << 6 << StepDurations { 30, 36, 42 };
+        QTest::newRow("PE 8e échelon")
+            << Corps::ProfesseurDesEcoles << 7 << StepDurations { 30, 48, 54 };
+        QTest::newRow("PE 9e échelon")
+            << Corps::ProfesseurDesEcoles << 8 << StepDurations { 36, 48, 60 };
         QTest::newRow("PE 10e échelon : la plus longue ancienneté")
             << Corps::ProfesseurDesEcoles << 9 << StepDurations { 36, 54, 66 };
         QTest::newRow("instituteur 1er échelon : neuf mois")
             << Corps::Instituteur << 0 << StepDurations { 9, 9, 9 };
+        QTest::newRow("instituteur 2e échelon")
+            << Corps::Instituteur << 1 << StepDurations { 9, 9, 9 };
+        QTest::newRow("instituteur 3e échelon")
+            << Corps::Instituteur << 2 << StepDurations { 12, 12, 12 };
+        QTest::newRow("instituteur 4e échelon")
+            << Corps::Instituteur << 3 << StepDurations { 15, 18, 18 };
+        QTest::newRow("instituteur 5e échelon")
+            << Corps::Instituteur << 4 << StepDurations { 15, 18, 18 };
         QTest::newRow("instituteur 6e échelon : l'ancienneté passe à 30 mois")
             << Corps::Instituteur << 5 << StepDurations { 15, 18, 30 };
+        QTest::newRow("instituteur 7e échelon")
+            << Corps::Instituteur << 6 << StepDurations { 30, 42, 54 };
+        QTest::newRow("instituteur 8e échelon")
+            << Corps::Instituteur << 7 << StepDurations { 30, 42, 54 };
+        QTest::newRow("instituteur 9e échelon")
+            << Corps::Instituteur << 8 << StepDurations { 30, 48, 54 };
         QTest::newRow("instituteur 10e échelon")
             << Corps::Instituteur << 9 << StepDurations { 36, 48, 54 };
     }
@@ -70,7 +108,9 @@ private slots:
         QFETCH(Corps, corps);
         QFETCH(int, stepIndex);
         QFETCH(StepDurations, durations);
-        QCOMPARE(DurationsOf(corps, stepIndex), std::optional(durations));
+        const std::optional<StepDurations> row = DurationsOf(corps, stepIndex);
+        QVERIFY(row);
+        QCOMPARE(*row, durations);
         SelectDurations(corps, stepIndex);
         QCOMPARE(currentDurations(), durations);
     }

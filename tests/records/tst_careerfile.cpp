@@ -1,6 +1,8 @@
 // The career window's inputs, kept per name in their own file beside the data file.
 #include "records/CareerFile.h"
 #include "records/FileSystem.h"
+#include "support/TestRecords.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QtTest>
 
@@ -23,12 +25,6 @@ const SavedCareerInputs kSixth
     = inputs(QStringLiteral("classe_normale"), 6, 0, QStringLiteral("2022-09-01"), 0, 0, 0, false);
 const SavedCareerInputs kChevron = inputs(
     QStringLiteral("classe_exceptionnelle"), 5, 2, QStringLiteral("2024-01-01"), 0, 3, 0, false);
-
-QByteArray fileBytes(const QString& path = kFile)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QByteArray& bytes)
 {
@@ -99,7 +95,7 @@ private slots:
         SaveCareerInputs(name, saved);
         QCOMPARE(ReadCareerFile(), (SavedCareers { { name, saved } }));
         // UTF-8 text with its version, readable in any editor.
-        const QByteArray text = fileBytes();
+        const QByteArray text = FileBytes(kFile);
         QVERIFY(text.contains(name.toUtf8()));
         QVERIFY(text.contains("\"version\": 1"));
         // The same file with nothing else beside it but the lock's companion.
@@ -172,7 +168,7 @@ private slots:
         const QString saved
             = careerFileErrorOf([] { SaveCareerInputs(QStringLiteral("Berthe"), kChevron); });
         QCOMPARE(saved, read);
-        QCOMPARE(fileBytes(), bytes);
+        QCOMPARE(FileBytes(kFile), bytes);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(u"tmp"), QStringList {});
     }
 
@@ -197,7 +193,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("cle/carriere.json"), kFile));
         SaveCareerInputs(QStringLiteral("Albert"), kSixth);
         QVERIFY(QFileInfo(kFile).isSymLink());
-        QCOMPARE(ReadCareerFileText(fileBytes(QStringLiteral("cle/carriere.json"))),
+        QCOMPARE(ReadCareerFileText(FileBytes(QStringLiteral("cle/carriere.json"))),
             (SavedCareers { { QStringLiteral("Albert"), kSixth } }));
         QVERIFY(QFile::exists(QStringLiteral("cle/.carriere.json.lock")));
     }
@@ -269,7 +265,7 @@ private slots:
         QFETCH(int, fileMode);
         QFETCH(QString, output);
         SaveCareerInputs(QStringLiteral("Albert"), kSixth);
-        const QByteArray before = fileBytes();
+        const QByteArray before = FileBytes(kFile);
         QCOMPARE(::chmod(kCareerFileName, mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(m_directory->path()).constData(), 0777), 0);
         QCOMPARE(runProbeUnprivileged({ "career-save", "Berthe", "3" }), output);
@@ -277,43 +273,20 @@ private slots:
         if (output == u"ok")
             QCOMPARE(ReadCareerFile().keys(), (QStringList { "Albert", "Berthe" }));
         else
-            QCOMPARE(fileBytes(), before);
+            QCOMPARE(FileBytes(kFile), before);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(u"tmp"), QStringList {});
     }
 
 private:
     QString runProbeUnprivileged(const QStringList& arguments)
     {
-        // The probe is copied where the unprivileged user can run it.
-        const QString probe = QDir::tempPath()
-            + QStringLiteral("/parcoval-probe-%1").arg(QCoreApplication::applicationPid());
-        QFile::remove(probe);
-        if (!QFile::copy(QStringLiteral(DATAFILE_PROBE), probe))
-            return QStringLiteral("copie de la sonde impossible");
-        QFile::setPermissions(probe, QFile::Permissions(0x7555));
         for (const QString& path : { kFile, QStringLiteral(".DatProf-carriere.json.lock") })
             if (geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
                 return QStringLiteral("chown impossible");
-        QProcess process;
-        if (geteuid() == 0) {
-            process.setProgram(QStringLiteral("setpriv"));
-            process.setArguments(
-                QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", "--", probe }
-                + arguments);
-        } else {
-            process.setProgram(probe);
-            process.setArguments(arguments);
-        }
-        process.start();
-        const bool finished = process.waitForFinished(10000);
-        if (!finished)
-            process.kill();
-        process.waitForFinished();
-        QFile::remove(probe);
-        if (!finished)
-            return QStringLiteral("bloqué");
-        const QStringList lines
-            = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const ProbeRun run = RunProbeUnprivileged(QStringLiteral(DATAFILE_PROBE), arguments);
+        if (!run.failure.isEmpty())
+            return run.failure;
+        const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
         return lines.value(lines.size() - 1);
     }
 };

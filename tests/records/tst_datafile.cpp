@@ -2,6 +2,8 @@
 #include "records/DataFile.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
+#include "support/TestRecords.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QtTest>
 
@@ -16,18 +18,10 @@ namespace {
 const QString kLockFile = QStringLiteral(".DatProf.pcv.lock");
 const QStringList kDataFileAndLock { kLockFile, QString::fromLatin1(kDataFileName) };
 
-IdentityRecord named(const QString& name)
+// The records of these tests hold the 3rd step.
+IdentityRecord onStep3(const QString& name)
 {
-    IdentityRecord record;
-    WriteField(record, RecordField::Name, name);
-    WriteField(record, RecordField::Step, QStringLiteral("3"));
-    return record;
-}
-
-QByteArray fileBytes()
-{
-    QFile file(QString::fromLatin1(kDataFileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return named(name, { { RecordField::Step, QStringLiteral("3") } });
 }
 
 void writeBytes(const QByteArray& bytes)
@@ -40,14 +34,6 @@ void writeBytes(const QByteArray& bytes)
 QByteArray recordBytes(const IdentityRecord& record)
 {
     return QByteArray(reinterpret_cast<const char*>(record.bytes.data()), IdentityRecord::kSize);
-}
-
-QStringList names(const RecordTable& table)
-{
-    QStringList result;
-    for (int number = 1; number <= table.count; ++number)
-        result << ReadField(table.slot(number), RecordField::Name);
-    return result;
 }
 
 // Runs the action with the kernel refusing to let any file grow past `bytes`: a real write
@@ -102,10 +88,10 @@ private slots:
 
     void threeRecordsMake459BytesAndReadBack()
     {
-        const std::vector<IdentityRecord> records { named("Zoé"), named("Albert"),
-            named("Maëlle") };
+        const std::vector<IdentityRecord> records { onStep3("Zoé"), onStep3("Albert"),
+            onStep3("Maëlle") };
         WriteDataFile(records);
-        const QByteArray bytes = fileBytes();
+        const QByteArray bytes = DataFileBytes();
         QCOMPARE(bytes.size(), 459);
         QCOMPARE(bytes.mid(153, 153), recordBytes(records[1]));
 
@@ -140,8 +126,8 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(QStringList, stored);
-        const QByteArray bytes
-            = recordBytes(named("Un")) + recordBytes(named("Deux")) + recordBytes(named("Trois"));
+        const QByteArray bytes = recordBytes(onStep3("Un")) + recordBytes(onStep3("Deux"))
+            + recordBytes(onStep3("Trois"));
         writeBytes(bytes.left(size));
         RecordTable table;
         table.count = 7;
@@ -160,7 +146,7 @@ private slots:
     {
         QByteArray bytes;
         for (int i = 1; i <= 101; ++i)
-            bytes += recordBytes(named(QStringLiteral("Nom %1").arg(i)));
+            bytes += recordBytes(onStep3(QStringLiteral("Nom %1").arg(i)));
         writeBytes(bytes);
         RecordTable table;
         int reported = 0;
@@ -179,7 +165,7 @@ private slots:
     {
         std::vector<IdentityRecord> records;
         for (int i = 1; i <= 100; ++i)
-            records.push_back(named(QStringLiteral("Nom %1").arg(i)));
+            records.push_back(onStep3(QStringLiteral("Nom %1").arg(i)));
         WriteDataFile(records);
         RecordTable table;
         QVERIFY(ReadDataFile(table));
@@ -190,31 +176,31 @@ private slots:
     void rewriteWritesRecordsOneToCount()
     {
         RecordTable table;
-        table.slot(1) = named("A");
-        table.slot(2) = named("B");
-        table.slot(3) = named("Reste d'avant");
+        table.slot(1) = onStep3("A");
+        table.slot(2) = onStep3("B");
+        table.slot(3) = onStep3("Reste d'avant");
         table.count = 2;
         RewriteDataFile(DataFileLock(), table);
-        QCOMPARE(fileBytes(), recordBytes(table.slot(1)) + recordBytes(table.slot(2)));
+        QCOMPARE(DataFileBytes(), recordBytes(table.slot(1)) + recordBytes(table.slot(2)));
     }
 
     // The name is looked up in the current directory at each access.
     void fileFollowsTheCurrentDirectory()
     {
-        WriteDataFile(std::vector { named("Ici") });
+        WriteDataFile(std::vector { onStep3("Ici") });
         QTemporaryDir other;
         QVERIFY(QDir::setCurrent(other.path()));
         RecordTable table;
         QVERIFY(!ReadDataFile(table));
-        WriteDataFile(std::vector { named("Là"), named("Là-bas") });
-        QCOMPARE(fileBytes().size(), 306);
+        WriteDataFile(std::vector { onStep3("Là"), onStep3("Là-bas") });
+        QCOMPARE(DataFileBytes().size(), 306);
         QVERIFY(QDir::setCurrent(m_directory->path()));
-        QCOMPARE(fileBytes().size(), 153);
+        QCOMPARE(DataFileBytes().size(), 153);
     }
 
     void deleteRemovesTheFileAndIgnoresAMissingOne()
     {
-        WriteDataFile(std::vector { named("Seul") });
+        WriteDataFile(std::vector { onStep3("Seul") });
         DeleteDataFile();
         QVERIFY(!QFile::exists(QString::fromLatin1(kDataFileName)));
         DeleteDataFile();
@@ -222,7 +208,7 @@ private slots:
 
     void closeTwiceIsError103()
     {
-        WriteDataFile(std::vector { named("Seul") });
+        WriteDataFile(std::vector { onStep3("Seul") });
         auto file = DataFile::OpenExisting();
         QVERIFY(file);
         file->Close();
@@ -305,21 +291,21 @@ private slots:
     // A write that fails half-way (here the kernel's file size limit) leaves the old file whole.
     void failedRewriteKeepsTheOldFile()
     {
-        const std::vector<IdentityRecord> old { named("Ancien") };
+        const std::vector<IdentityRecord> old { onStep3("Ancien") };
         WriteDataFile(old);
-        const QByteArray before = fileBytes();
+        const QByteArray before = DataFileBytes();
 
         int code = 0;
         withFileSizeLimit(153 * 2 + 40, [&] {
             try {
-                WriteDataFile(std::vector { named("Un"), named("Deux"), named("Trois") });
+                WriteDataFile(std::vector { onStep3("Un"), onStep3("Deux"), onStep3("Trois") });
             } catch (const AccessError& error) {
                 code = error.code();
             }
         });
 
         QCOMPARE(code, 101);
-        QCOMPARE(fileBytes(), before);
+        QCOMPARE(DataFileBytes(), before);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), kDataFileAndLock);
     }
 
@@ -368,9 +354,9 @@ private slots:
         QFETCH(int, recordsAfter);
         std::vector<IdentityRecord> stored;
         for (const QString& name : records)
-            stored.push_back(named(name));
+            stored.push_back(onStep3(name));
         WriteDataFile(stored);
-        const QByteArray before = fileBytes();
+        const QByteArray before = DataFileBytes();
         QCOMPARE(::chmod(kDataFileName, mode_t(fileMode)), 0);
         QCOMPARE(
             ::chmod(QFile::encodeName(m_directory->path()).constData(), mode_t(directoryMode)), 0);
@@ -378,9 +364,9 @@ private slots:
         QCOMPARE(runProbeUnprivileged(operation), output);
         QCOMPARE(::chmod(QFile::encodeName(m_directory->path()).constData(), 0700), 0);
         if (recordsAfter < 0)
-            QCOMPARE(fileBytes(), before);
+            QCOMPARE(DataFileBytes(), before);
         else
-            QCOMPARE(fileBytes().size(), recordsAfter * IdentityRecord::kSize);
+            QCOMPARE(DataFileBytes().size(), recordsAfter * IdentityRecord::kSize);
         QCOMPARE(QFile::exists(QString::fromLatin1(kDataFileName)), recordsAfter != 0);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).filter(u"tmp"),
             QStringList {});
@@ -395,7 +381,7 @@ private slots:
         QTest::addColumn<QString>("output");
         const QString short100 = QStringLiteral("100 Lecture au-delà de la fin de fichier");
         const QString refused = QStringLiteral("5 Accès au fichier refusé");
-        const QByteArray one = recordBytes(named("Un"));
+        const QByteArray one = recordBytes(onStep3("Un"));
         QTest::newRow("0 octet") << "fichier" << QByteArray() << short100;
         QTest::newRow("152 octets") << "fichier" << one.left(152) << short100;
         QTest::newRow("154 octets") << "fichier" << one + 'x' << "Un\n" + short100;
@@ -403,7 +389,7 @@ private slots:
         QByteArray hundred;
         QStringList hundredNames;
         for (int i = 1; i <= 100; ++i) {
-            hundred += recordBytes(named(QStringLiteral("Nom %1").arg(i)));
+            hundred += recordBytes(onStep3(QStringLiteral("Nom %1").arg(i)));
             hundredNames << QStringLiteral("Nom %1").arg(i);
         }
         QTest::newRow("100 fiches") << "fichier" << hundred << hundredNames.join(u'\n') + "\nok";
@@ -475,7 +461,7 @@ private slots:
             QCOMPARE(::mkfifo(kDataFileName, 0666), 0);
         else
             QCOMPARE(::symlink("/dev/null", kDataFileName), 0);
-        QCOMPARE(accessErrorOf([] { WriteDataFile(std::vector { named("Un") }); }).code(), 5);
+        QCOMPARE(accessErrorOf([] { WriteDataFile(std::vector { onStep3("Un") }); }).code(), 5);
         QCOMPARE(accessErrorOf([] { DeleteDataFile(); }).code(), 5);
         const QFileInfo info(QString::fromLatin1(kDataFileName));
         QVERIFY(!info.isFile() && (info.isSymLink() || info.exists()));
@@ -485,7 +471,7 @@ private slots:
     // the next rewrite, for every record.
     void leftoverBytesAreClearedOnRewrite()
     {
-        QByteArray bytes = recordBytes(named("Zoé")) + recordBytes(named("Albert"));
+        QByteArray bytes = recordBytes(onStep3("Zoé")) + recordBytes(onStep3("Albert"));
         for (int record = 0; record < 2; ++record) {
             for (int field = 0; field <= int(RecordField::Letter); ++field) {
                 const FieldLayout layout = LayoutOf(RecordField(field));
@@ -502,7 +488,7 @@ private slots:
         SaveRecord(table, QStringLiteral("Zoé"), [](IdentityRecord& record) {
             WriteField(record, RecordField::Appraisal, QStringLiteral("bien"));
         });
-        const QByteArray after = fileBytes();
+        const QByteArray after = DataFileBytes();
         QCOMPARE(after.size(), 306);
         QVERIFY2(!after.contains('x'), after.toHex(' ').constData());
     }
@@ -518,13 +504,13 @@ private slots:
     void permissionBitsAreKept()
     {
         QFETCH(int, mode);
-        WriteDataFile(std::vector { named("Un") });
+        WriteDataFile(std::vector { onStep3("Un") });
         QCOMPARE(::chmod(kDataFileName, mode_t(mode)), 0);
-        WriteDataFile(std::vector { named("Un"), named("Deux") });
+        WriteDataFile(std::vector { onStep3("Un"), onStep3("Deux") });
         struct stat status { };
         QCOMPARE(::stat(kDataFileName, &status), 0);
         QCOMPARE(int(status.st_mode & 07777), mode);
-        QCOMPARE(fileBytes().size(), 306);
+        QCOMPARE(DataFileBytes().size(), 306);
     }
 
     // Saving through a symbolic link replaces the file it names, and the link stays.
@@ -532,10 +518,10 @@ private slots:
     {
         QCOMPARE(::symlink("clé/fiches.pcv", kDataFileName), 0);
         // The key is not plugged in: its folder is not there, and the link stays as it is.
-        QCOMPARE(accessErrorOf([] { WriteDataFile(std::vector { named("Un") }); }).code(), 2);
+        QCOMPARE(accessErrorOf([] { WriteDataFile(std::vector { onStep3("Un") }); }).code(), 2);
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
         QVERIFY(QDir().mkdir(QStringLiteral("clé")));
-        WriteDataFile(std::vector { named("Un"), named("Deux") });
+        WriteDataFile(std::vector { onStep3("Un"), onStep3("Deux") });
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
         QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 306);
         QCOMPARE(QDir(QStringLiteral("clé")).entryList(QDir::Files | QDir::Hidden),
@@ -559,14 +545,14 @@ private slots:
         if (link == "ABSOLU")
             link = QFile::encodeName(QDir::current().absoluteFilePath("clé/fiches.pcv"));
         QCOMPARE(::symlink(link.constData(), kDataFileName), 0);
-        WriteDataFile(std::vector { named("Un") });
+        WriteDataFile(std::vector { onStep3("Un") });
         QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 153);
         DeleteDataFile();
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
         QVERIFY(!QFileInfo::exists(QStringLiteral("clé/fiches.pcv")));
         RecordTable table;
         QVERIFY(!ReadDataFile(table));
-        WriteDataFile(std::vector { named("Deux") });
+        WriteDataFile(std::vector { onStep3("Deux") });
         QVERIFY(QFileInfo(QString::fromLatin1(kDataFileName)).isSymLink());
         QCOMPARE(QFileInfo(QStringLiteral("clé/fiches.pcv")).size(), 153);
     }
@@ -574,14 +560,14 @@ private slots:
     // What a killed save left beside the data file goes at the next save.
     void leftTemporaryFileIsRemovedByTheNextSave()
     {
-        WriteDataFile(std::vector { named("Un") });
+        WriteDataFile(std::vector { onStep3("Un") });
         QFile left(QStringLiteral(".DatProf.pcv.tmp"));
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.write("moitié d'une fiche");
         left.close();
-        WriteDataFile(std::vector { named("Un"), named("Deux") });
+        WriteDataFile(std::vector { onStep3("Un"), onStep3("Deux") });
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), kDataFileAndLock);
-        QCOMPARE(fileBytes().size(), 306);
+        QCOMPARE(DataFileBytes().size(), 306);
     }
 
 private:
@@ -597,35 +583,13 @@ private:
 
     QString runProbeUnprivileged(const QStringList& arguments)
     {
-        // The probe is copied where the unprivileged user can run it.
-        const QString probe = QDir::tempPath()
-            + QStringLiteral("/parcoval-probe-%1").arg(QCoreApplication::applicationPid());
-        QFile::remove(probe);
-        if (!QFile::copy(QStringLiteral(DATAFILE_PROBE), probe))
-            return QStringLiteral("copie de la sonde impossible");
-        QFile::setPermissions(probe, QFile::Permissions(0x7555));
-        QProcess process;
-        if (geteuid() == 0) {
-            process.setProgram(QStringLiteral("setpriv"));
-            process.setArguments(
-                QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", "--", probe }
-                + arguments);
-        } else {
-            process.setProgram(probe);
-            process.setArguments(arguments);
-        }
-        process.start();
-        const bool finished = process.waitForFinished(10000);
-        if (!finished)
-            process.kill();
-        process.waitForFinished();
-        QFile::remove(probe);
-        if (!finished)
-            return QStringLiteral("bloqué");
-        const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        const bool ended = process.exitStatus() == QProcess::NormalExit
-            && (process.exitCode() == 0 || process.exitCode() == 3);
-        return ended ? output : output + QString::fromUtf8(process.readAllStandardError());
+        const ProbeRun run = RunProbeUnprivileged(QStringLiteral(DATAFILE_PROBE), arguments);
+        if (!run.failure.isEmpty())
+            return run.failure;
+        const QString output = run.output.trimmed();
+        const bool ended
+            = run.status == QProcess::NormalExit && (run.exitCode == 0 || run.exitCode == 3);
+        return ended ? output : output + run.errors;
     }
 };
 

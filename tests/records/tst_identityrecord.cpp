@@ -1,6 +1,7 @@
 #include "records/IdentityRecord.h"
 #include "records/RecordFields.h"
 #include "records/RecordTable.h"
+#include "support/TestRecords.h"
 
 #include <QtTest>
 
@@ -11,13 +12,6 @@ namespace {
 QByteArray bytesOf(const IdentityRecord& record, int from, int count)
 {
     return QByteArray(reinterpret_cast<const char*>(record.bytes.data()) + from, count);
-}
-
-IdentityRecord named(const QString& name)
-{
-    IdentityRecord record;
-    WriteField(record, RecordField::Name, name);
-    return record;
 }
 
 } // namespace

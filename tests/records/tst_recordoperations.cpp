@@ -4,6 +4,7 @@
 #include "records/DataFile.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
+#include "support/TestRecords.h"
 
 #include <QtTest>
 
@@ -15,27 +16,11 @@ Q_DECLARE_METATYPE(SaveOutcome)
 
 namespace {
 
-IdentityRecord named(const QString& name, const QString& appraisal = QStringLiteral("bien"))
+// The records of these tests hold the 3rd step, and an appraisal that tells a save apart.
+IdentityRecord appraised(const QString& name, const QString& appraisal = QStringLiteral("bien"))
 {
-    IdentityRecord record;
-    WriteField(record, RecordField::Name, name);
-    WriteField(record, RecordField::Step, QStringLiteral("3"));
-    WriteField(record, RecordField::Appraisal, appraisal);
-    return record;
-}
-
-QByteArray fileBytes()
-{
-    QFile file(QString::fromLatin1(kDataFileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList names(const RecordTable& table)
-{
-    QStringList result;
-    for (int number = 1; number <= table.count; ++number)
-        result << ReadField(table.slot(number), RecordField::Name);
-    return result;
+    return named(name,
+        { { RecordField::Step, QStringLiteral("3") }, { RecordField::Appraisal, appraisal } });
 }
 
 QStringList appraisals(const RecordTable& table)
@@ -51,7 +36,7 @@ RecordTable storedAndLoaded(const QStringList& records)
 {
     std::vector<IdentityRecord> stored;
     for (const QString& record : records)
-        stored.push_back(named(record));
+        stored.push_back(appraised(record));
     WriteDataFile(stored);
     RecordTable table;
     if (!ReadDataFile(table))
@@ -144,7 +129,7 @@ private slots:
         QFETCH(SaveOutcome, outcome);
         QFETCH(QStringList, names);
         QFETCH(QStringList, appraisals);
-        WriteDataFile(std::vector { named("Un"), named("Deux"), named("Trois") });
+        WriteDataFile(std::vector { appraised("Un"), appraised("Deux"), appraised("Trois") });
         RecordTable table;
         QCOMPARE(SaveRecord(table, name, appraisal(QStringLiteral("excellent"))), outcome);
         QCOMPARE(::names(table), names);
@@ -159,12 +144,12 @@ private slots:
     void saveWithoutADataFileMakesOne()
     {
         RecordTable table;
-        table.slot(1) = named("Ancien");
+        table.slot(1) = appraised("Ancien");
         table.count = 1;
         QCOMPARE(SaveRecord(table, QStringLiteral("Neuf"), appraisal(QStringLiteral("bien"))),
             SaveOutcome::Added);
         QCOMPARE(names(table), QStringList { "Neuf" });
-        QCOMPARE(fileBytes().size(), IdentityRecord::kSize);
+        QCOMPARE(DataFileBytes().size(), IdentityRecord::kSize);
     }
 
     void failedSaveLeavesTheTableAsTheFile_data()
@@ -193,7 +178,7 @@ private slots:
         RecordTable table = storedAndLoaded({ "Un", "Deux", "Trois" });
         const RecordTable before = table;
         prepareFailure(failure);
-        const QByteArray file = fileBytes();
+        const QByteArray file = DataFileBytes();
         try {
             SaveRecord(table, name, appraisal(QStringLiteral("excellent")));
             QFAIL("aucune erreur");
@@ -203,16 +188,16 @@ private slots:
         QCOMPARE(table.count, before.count);
         for (int number = 1; number <= before.count; ++number)
             QVERIFY(table.slot(number).bytes == before.slot(number).bytes);
-        QCOMPARE(fileBytes(), file);
+        QCOMPARE(DataFileBytes(), file);
     }
 
     void hundredFirstRecordIsRefused()
     {
         std::vector<IdentityRecord> hundred;
         for (int i = 1; i <= 100; ++i)
-            hundred.push_back(named(QStringLiteral("Nom %1").arg(i)));
+            hundred.push_back(appraised(QStringLiteral("Nom %1").arg(i)));
         WriteDataFile(hundred);
-        const QByteArray before = fileBytes();
+        const QByteArray before = DataFileBytes();
         RecordTable table;
         try {
             SaveRecord(table, QStringLiteral("Un de trop"), appraisal(QStringLiteral("bien")));
@@ -222,7 +207,7 @@ private slots:
                 error.message(), QStringLiteral("Impossible d'enregistrer plus de 100 identités."));
         }
         QCOMPARE(table.count, 100);
-        QCOMPARE(fileBytes(), before);
+        QCOMPARE(DataFileBytes(), before);
     }
 
     void deleteMovesTheOthersDown_data()

@@ -1,16 +1,16 @@
-#include "PageHtml.h"
+#include "SheetHtml.h"
 
 #include <algorithm>
 
-QString HtmlText(const QString& text) { return text.toHtmlEscaped(); }
+QString SheetCell(const QString& text) { return text.toHtmlEscaped(); }
 
-QString HtmlRow(const QString& label, const QString& value)
+QString SheetRow(const QString& label, const QString& value)
 {
     return QStringLiteral("<tr><td width=\"38%\" bgcolor=\"#ecffec\">%1</td><td>%2</td></tr>")
-        .arg(HtmlText(label), HtmlText(value));
+        .arg(SheetCell(label), SheetCell(value));
 }
 
-QString HtmlTable(const QString& rows, int dotsPerInch)
+QString SheetTable(const QString& rows, int dotsPerInch)
 {
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\" "
                           "border=\"%2\" style=\"border-collapse: collapse; border-color: "
