@@ -2,7 +2,11 @@
 // heading and the line under it, then the text with its headings, lists and tables, a running
 // head and page numbers. Qt's own text layout does the work; nothing else is needed.
 // Usage: render-guide GUIDE.md OUT.pdf VERSION DATE ICON.png
+// With SOURCE_DATE_EPOCH in the environment, the PDF's creation date is that moment, so that
+// two renderings of the same sources give the same bytes (QT_HASH_SEED=0 keeps the order of
+// the fonts in the file the same too).
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -215,6 +219,33 @@ void drawFooter(QPainter& painter, const QRectF& page, const QString& title, int
     painter.restore();
 }
 
+// Qt writes the moment of writing as the creation date ("/CreationDate (D:20261210143000Z)").
+// It is replaced in place, at the same length so that the file's offsets still hold, by the
+// moment SOURCE_DATE_EPOCH gives; nothing is done without it.
+bool stampCreationDate(const QString& path)
+{
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty())
+        return true;
+    bool number = false;
+    const qint64 seconds = epoch.toLongLong(&number);
+    if (!number)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = bytes.indexOf(key);
+    const QByteArray stamp = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+                                 .toString(QStringLiteral("yyyyMMddhhmmss"))
+                                 .toLatin1();
+    if (at < 0 || stamp.size() != 14 || bytes.mid(at + key.size() + 14, 2) != "Z)")
+        return false;
+    bytes.replace(at + key.size(), stamp.size(), stamp);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -272,5 +303,9 @@ int main(int argc, char* argv[])
         drawFooter(painter, page, source.title, index + 2, pages);
     }
     painter.end();
+    if (!stampCreationDate(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "render-guide: date de création de %s non fixée\n", argv[2]);
+        return 1;
+    }
     return 0;
 }

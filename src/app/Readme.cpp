@@ -24,7 +24,7 @@ QStringList ReadmeCandidates()
     const QDir programs(QCoreApplication::applicationDirPath());
     return { QDir::current().absoluteFilePath(kGuide),
         programs.absoluteFilePath(QStringLiteral(PARCOVAL_DOCDIR_FROM_BINDIR "/") + kGuide),
-        QStringLiteral(PARCOVAL_BUILD_GUIDE) };
+        programs.absoluteFilePath(QStringLiteral(PARCOVAL_BUILD_GUIDE_FROM_BINDIR)) };
 }
 
 QString FindReadme(const QStringList& candidates)
