@@ -6,13 +6,24 @@
 
 #include <unistd.h>
 
+namespace {
+
+ProbeRun failedRun(const QString& why)
+{
+    ProbeRun run;
+    run.failure = why;
+    return run;
+}
+
+} // namespace
+
 ProbeRun RunProbeUnprivileged(const QString& probe, const QStringList& arguments)
 {
     const QString copy = QDir::tempPath()
         + QStringLiteral("/parcoval-probe-%1").arg(QCoreApplication::applicationPid());
     QFile::remove(copy);
     if (!QFile::copy(probe, copy))
-        return { QStringLiteral("copie de la sonde impossible") };
+        return failedRun(QStringLiteral("copie de la sonde impossible"));
     QFile::setPermissions(copy, QFile::Permissions(0x7555));
     QProcess process;
     if (geteuid() == 0) {
@@ -31,7 +42,7 @@ ProbeRun RunProbeUnprivileged(const QString& probe, const QStringList& arguments
     process.waitForFinished();
     QFile::remove(copy);
     if (!finished)
-        return { QStringLiteral("bloqué") };
+        return failedRun(QStringLiteral("bloqué"));
     return { {}, process.exitStatus(), process.exitCode(),
         QString::fromUtf8(process.readAllStandardOutput()),
         QString::fromUtf8(process.readAllStandardError()) };
