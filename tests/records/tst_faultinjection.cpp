@@ -149,6 +149,16 @@ Outcome runProbe(
 const QStringList kRetried { "openat", "read", "write", "fdatasync", "fsync", "rename", "fcntl",
     "close" };
 
+// Whether the row of this index belongs to the shard PARCOVAL_FAULT_SHARD names ("k/n"); all
+// rows do without one.
+bool inThisShard(int row)
+{
+    const QStringList shard = qEnvironmentVariable("PARCOVAL_FAULT_SHARD").split(u'/');
+    if (shard.size() != 2 || shard[1].toInt() < 1)
+        return true;
+    return row % shard[1].toInt() == shard[0].toInt();
+}
+
 // What the failure of one system call may do to the operation.
 enum class Rule {
     Free, // anything but a lost or mixed file, or an old file without a message
@@ -390,6 +400,11 @@ private slots:
     }
     void everySystemCallFails()
     {
+        // ctest runs the rows in shards side by side, "PARCOVAL_FAULT_SHARD=k/n": the k-th of
+        // every n rows here.
+        static int row = 0;
+        if (!inThisShard(row++))
+            QSKIP("rangée d'une autre part");
         QFETCH(int, records);
         QFETCH(QStringList, operation);
         QFETCH(bool, throughLink);
