@@ -3,6 +3,7 @@
 #include "records/FileSystem.h"
 #include "support/TestRecords.h"
 #include "support/UnprivilegedProbe.h"
+#include "support/WorkingDirectory.h"
 
 #include <QtTest>
 
@@ -56,20 +57,16 @@ struct Reported {
 
 class TestCareerFile : public QObject {
     Q_OBJECT
-    std::optional<QTemporaryDir> m_directory;
-    QString m_startDirectory;
+    std::optional<WorkingDirectory> m_directory;
 
 private slots:
-    void initTestCase() { m_startDirectory = QDir::currentPath(); }
-
     // Every test starts in an empty directory of its own.
     void init()
     {
-        m_directory.emplace(QDir::tempPath() + QStringLiteral("/parcoval-XXXXXX"));
+        m_directory.emplace();
         QVERIFY(m_directory->isValid());
-        QVERIFY(QDir::setCurrent(m_directory->path()));
     }
-    void cleanup() { QDir::setCurrent(m_startDirectory); }
+    void cleanup() { m_directory.reset(); }
 
     void noFileIsNoInputs()
     {

@@ -4,6 +4,7 @@
 #include "records/RecordOperations.h"
 #include "support/TestRecords.h"
 #include "support/UnprivilegedProbe.h"
+#include "support/WorkingDirectory.h"
 
 #include <QtTest>
 
@@ -66,25 +67,16 @@ template <typename Action> AccessError accessErrorOf(Action action)
 
 class TestDataFile : public QObject {
     Q_OBJECT
-    std::optional<QTemporaryDir> m_directory;
-    QString m_startDirectory;
+    std::optional<WorkingDirectory> m_directory;
 
 private slots:
-    void initTestCase() { m_startDirectory = QDir::currentPath(); }
-
     // Every test starts in an empty directory of its own.
     void init()
     {
-        m_directory.emplace(QDir::tempPath() + QStringLiteral("/parcoval-XXXXXX"));
+        m_directory.emplace();
         QVERIFY(m_directory->isValid());
-        QVERIFY(QDir::setCurrent(m_directory->path()));
     }
-    void cleanup()
-    {
-        QDir::setCurrent(m_startDirectory);
-        QFile::setPermissions(
-            m_directory->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void cleanup() { m_directory.reset(); }
 
     void threeRecordsMake459BytesAndReadBack()
     {

@@ -5,6 +5,7 @@
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
 #include "support/TestRecords.h"
+#include "support/WorkingDirectory.h"
 
 #include <QtTest>
 
@@ -81,25 +82,19 @@ void prepareFailure(const QString& failure)
 
 class TestRecordOperations : public QObject {
     Q_OBJECT
-    std::optional<QTemporaryDir> m_directory;
-    QString m_startDirectory;
+    std::optional<WorkingDirectory> m_directory;
     rlimit m_fileSizeLimit {};
 
 private slots:
-    void initTestCase()
-    {
-        m_startDirectory = QDir::currentPath();
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &m_fileSizeLimit), 0);
-    }
+    void initTestCase() { QCOMPARE(getrlimit(RLIMIT_FSIZE, &m_fileSizeLimit), 0); }
     void init()
     {
         m_directory.emplace();
-        QVERIFY(QDir::setCurrent(m_directory->path()));
+        QVERIFY(m_directory->isValid());
     }
     void cleanup()
     {
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &m_fileSizeLimit), 0);
-        QDir::setCurrent(m_startDirectory);
         m_directory.reset();
     }
 
