@@ -15,6 +15,7 @@
 #include "records/DataFile.h"
 #include "records/RecordFields.h"
 #include "records/RecordOperations.h"
+#include "records/UnconfirmedChange.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -433,12 +434,20 @@ void TForm1::Button2Click(QObject*)
     }
     // The list, the text and the stored record all hold the name as stored.
     name = StoredName(name);
-    SaveRecord(recordTable(), name, [this](IdentityRecord& record) { takeFields(record); });
     // The file is written before the window is refreshed from it. The list shows what the
-    // file holds, another copy's saves included.
-    ui.ComboBox1->setNames(recordTable().names());
-    ui.ComboBox1->setNameText(name);
-    ComboBox1Change(nullptr);
+    // file holds, another copy's saves included, also when the disk did not confirm the save.
+    const auto showSaved = [this, &name] {
+        ui.ComboBox1->setNames(recordTable().names());
+        ui.ComboBox1->setNameText(name);
+        ComboBox1Change(nullptr);
+    };
+    try {
+        SaveRecord(recordTable(), name, [this](IdentityRecord& record) { takeFields(record); });
+    } catch (const UnconfirmedChangeError&) {
+        showSaved();
+        throw;
+    }
+    showSaved();
 }
 
 void TForm1::Button3Click(QObject*)
@@ -454,9 +463,16 @@ void TForm1::Button3Click(QObject*)
     // The file changes first; the table and the list follow only once it has, and then show
     // what the file holds, another copy's saves included.
     const QString name = ui.ComboBox1->nameText();
-    const bool deleted = DeleteRecord(recordTable(), name);
-    ui.ComboBox1->setNames(recordTable().names());
-    ui.ComboBox1->setNameText(deleted ? QString() : name);
+    const auto showRemaining = [this, &name](bool deleted) {
+        ui.ComboBox1->setNames(recordTable().names());
+        ui.ComboBox1->setNameText(deleted ? QString() : name);
+    };
+    try {
+        showRemaining(DeleteRecord(recordTable(), name));
+    } catch (const UnconfirmedChangeError&) {
+        showRemaining(true);
+        throw;
+    }
 }
 
 void TForm1::MaskEdit1Click(QObject*)

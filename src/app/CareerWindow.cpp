@@ -7,6 +7,8 @@
 #include "career/CareerText.h"
 #include "career/RulesDescription.h"
 #include "conventions/LocalClock.h"
+#include "records/RecordOperations.h"
+#include "records/UnconfirmedChange.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -84,7 +86,7 @@ QString continued(const QString& sentence)
 
 CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     : QDialog(parent)
-    , m_name(name.trimmed())
+    , m_name(VisibleName(name).trimmed())
 {
     ui.setupUi(this);
     for (QLabel* label : { ui.nameLabel, ui.refusalLabel, ui.horsClasseLabel, ui.rulesLabel,
@@ -372,7 +374,7 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
             QStringLiteral(
                 "Une partie des données enregistrées pour «\u00a0%1\u00a0» ne correspond pas "
                 "aux grilles actuelles\u00a0: vérifiez la situation affichée.")
-                .arg(m_name));
+                .arg(NameInMessage(m_name)));
 }
 
 SavedCareerInputs CareerWindow::ShownInputs() const
@@ -400,7 +402,7 @@ void CareerWindow::LoadSavedInputs()
         return;
     announce(ui.statusLabel,
         QStringLiteral("Les données enregistrées pour «\u00a0%1\u00a0» sont reprises.")
-            .arg(m_name));
+            .arg(NameInMessage(m_name)));
     ShowInputs(careers.value(m_name));
 }
 
@@ -411,10 +413,18 @@ void CareerWindow::SaveClick()
             "Aucun nom n'est choisi dans la fenêtre principale\u00a0: choisissez-y un nom, ou "
             "enregistrez-y vos données, puis ouvrez de nouveau cette fenêtre. Rien n'a été "
             "enregistré."));
-    SaveCareerInputs(m_name, ShownInputs());
-    announce(ui.statusLabel,
-        QStringLiteral("Données enregistrées pour «\u00a0%1\u00a0» dans «\u00a0%2\u00a0».")
-            .arg(m_name, QString::fromLatin1(kCareerFileName)));
+    const auto announceSaved = [this] {
+        announce(ui.statusLabel,
+            QStringLiteral("Données enregistrées pour «\u00a0%1\u00a0» dans «\u00a0%2\u00a0».")
+                .arg(NameInMessage(m_name), QString::fromLatin1(kCareerFileName)));
+    };
+    try {
+        SaveCareerInputs(m_name, ShownInputs());
+    } catch (const UnconfirmedChangeError&) {
+        announceSaved();
+        throw;
+    }
+    announceSaved();
 }
 
 CareerSheet CareerWindow::CurrentCareerSheet() const

@@ -1,9 +1,11 @@
 #include "CareerFile.h"
 
 #include "AccessError.h"
+#include "DataFileRewrite.h"
 #include "FileLock.h"
 #include "FileReplacement.h"
 #include "FileSystem.h"
+#include "UnconfirmedChange.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -19,6 +21,9 @@ constexpr int kVersion = 1;
 constexpr int kLargestCount = 9999;
 
 const QString kFile = QString::fromLatin1(kCareerFileName);
+// How much of a name a message quotes: a name of a million characters would take seconds to
+// show, or never show, in a message box.
+constexpr int kQuotedLength = 40;
 
 CareerFileError unreadable(const QString& reason)
 {
@@ -97,16 +102,45 @@ QJsonObject objectOf(const SavedCareerInputs& inputs)
     };
 }
 
+CareerFileError readFailure(const AccessError& error)
+{
+    return CareerFileError(QStringLiteral(
+        "Le fichier «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2. Il ne sera pas modifié.")
+                               .arg(kFile, error.message()));
+}
+
 // The file's content under its final name; none when there is no file.
 std::optional<QByteArray> contentOf(const QByteArray& path)
 {
     try {
         return ReadExistingFile(path);
     } catch (const AccessError& error) {
-        throw CareerFileError(QStringLiteral(
-            "Le fichier «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2. Il ne sera pas modifié.")
-                                  .arg(kFile, error.message()));
+        throw readFailure(error);
     }
+}
+
+// The bits a new career file and its lock's companion take: the file's own, or, before there
+// is one, those of the data file it stands beside, so that whoever may change one may change
+// the other.
+std::optional<mode_t> sharedMode(const QByteArray& path)
+{
+    if (const std::optional<mode_t> own = ExistingPermissions(path))
+        return own;
+    return ExistingPermissions(DataFilePath());
+}
+
+void saveUnderLock(const QString& name, const SavedCareerInputs& inputs)
+{
+    const QByteArray path = FinalPath(kCareerFileName);
+    const std::optional<mode_t> shared = sharedMode(path);
+    const FileLock lock(path, shared);
+    // What another copy saved since this one read the file is kept: it is read again here.
+    const std::optional<QByteArray> content = contentOf(path);
+    SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
+    careers.insert(name, inputs);
+    const std::optional<mode_t> mode = ReplaceableMode(path);
+    RemoveLeftoverTemporaries(path);
+    ReplaceFile(path, CareerFileText(careers), mode ? mode : shared);
 }
 
 } // namespace
@@ -118,7 +152,10 @@ QByteArray CareerFileText(const SavedCareers& careers)
         people.insert(it.key(), objectOf(it.value()));
     const QJsonObject root { { QStringLiteral("version"), kVersion },
         { QStringLiteral("personnes"), people } };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Qt's reader drops a byte order mark that begins a text, so that a name written with one
+    // would come back as another name, and take its place: it is written escaped. Its bytes
+    // stand for that character alone, and only inside texts.
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 SavedCareers ReadCareerFileText(const QByteArray& text)
@@ -142,28 +179,33 @@ SavedCareers ReadCareerFileText(const QByteArray& text)
     SavedCareers careers;
     const QJsonObject byName = people.toObject();
     for (auto it = byName.begin(); it != byName.end(); ++it)
-        careers.insert(it.key(), inputsOf(it.value(), it.key()));
+        careers.insert(it.key(), inputsOf(it.value(), NameInMessage(it.key())));
     return careers;
+}
+
+QString NameInMessage(const QString& name)
+{
+    return name.size() <= kQuotedLength ? name : name.left(kQuotedLength) + u'…';
 }
 
 SavedCareers ReadCareerFile()
 {
-    const std::optional<QByteArray> content = contentOf(FinalPath(kCareerFileName));
+    std::optional<QByteArray> content;
+    try {
+        content = contentOf(FinalPath(kCareerFileName));
+    } catch (const AccessError& error) {
+        throw readFailure(error);
+    }
     return content ? ReadCareerFileText(*content) : SavedCareers {};
 }
 
 void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs)
 {
-    const QByteArray path = FinalPath(kCareerFileName);
-    const FileLock lock(path);
-    // What another copy saved since this one read the file is kept: it is read again here.
-    const std::optional<QByteArray> content = contentOf(path);
-    SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
-    careers.insert(name, inputs);
     try {
-        const std::optional<mode_t> mode = ReplaceableMode(path);
-        RemoveLeftoverTemporaries(path);
-        ReplaceFile(path, CareerFileText(careers), mode);
+        saveUnderLock(name, inputs);
+    } catch (const FolderFlushError& error) {
+        throw UnconfirmedChangeError(
+            QStringLiteral("Les données de carrière sont enregistrées"), error);
     } catch (const AccessError& error) {
         throw CareerFileError(
             QStringLiteral("L'enregistrement dans le fichier «\u00a0%1\u00a0» a échoué\u00a0: %2.")

@@ -39,6 +39,9 @@ public:
 QByteArray CareerFileText(const SavedCareers& careers);
 SavedCareers ReadCareerFileText(const QByteArray& text);
 
+// The beginning of a name, as a message quotes it: a name from a file may be of any length.
+QString NameInMessage(const QString& name);
+
 // Every name's inputs; none when there is no file. Raises a CareerFileError for a file that
 // cannot be read or understood.
 SavedCareers ReadCareerFile();
@@ -47,5 +50,8 @@ SavedCareers ReadCareerFile();
 // file is read again under its lock (FileLock), held until it is replaced as the data file is
 // (FileReplacement), so that two copies saving different names lose nothing. A file that
 // cannot be read or understood is left as it is and the save refused; every failure is raised
-// in French.
+// in French, as a failure of this file (a CareerFileError), but for another copy holding the
+// lock (FileBusyError) and a lock's companion this account may not open (LockCompanionError).
+// A new file takes the data file's permission bits. A file replaced whose folder the disk did
+// not confirm is an UnconfirmedChangeError: the inputs are saved.
 void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs);

@@ -24,7 +24,7 @@ QByteArray DataFilePath() { return FinalPath(kDataFileName); }
 
 DataFileLock::DataFileLock()
     : m_path(DataFilePath())
-    , m_lock(m_path)
+    , m_lock(m_path, ExistingPermissions(m_path))
 {
 }
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <optional>
+#include <sys/types.h>
 
 // Two copies of the program, or two colleagues on a shared folder, must not read, change and
 // rewrite the same file at once: each would write back its own reading and undo the other's
@@ -17,13 +19,19 @@
 // descriptor of the same file is closed, as a classic POSIX lock would be, and the system
 // drops it when its holder dies, even killed. The companion is never removed: removing a lock
 // file lets a third copy lock a new file while the second still holds the old one.
+//
+// A folder may be shared by several accounts. Whoever may change the file must be able to take
+// its lock, whichever account made the companion and whatever its umask: a companion this copy
+// creates takes the file's permission bits (`shared`, none while there is no file: then the
+// user's defaults, as the new file will have), and one this account owns is widened to them.
 class FileLock {
 public:
     // Waits up to `patience` for the lock on `target` (the file to be changed). Raises
-    // FileBusyError if another holder keeps it that long, an AccessError if the companion
-    // cannot be opened or locked.
-    explicit FileLock(
-        const QByteArray& target, std::chrono::milliseconds patience = kDefaultPatience);
+    // FileBusyError if another holder keeps it that long, LockCompanionError if this account
+    // may not open a companion that another made although it may change the file, an
+    // AccessError if the companion cannot be opened or locked otherwise.
+    FileLock(const QByteArray& target, std::optional<mode_t> shared,
+        std::chrono::milliseconds patience = kDefaultPatience);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -38,6 +46,14 @@ private:
 class FileBusyError : public ParcovalError {
 public:
     explicit FileBusyError(const QByteArray& target);
+};
+
+// The companion exists but this account may not open it, although it may change the file: a
+// colleague's copy made it for that colleague alone. Nothing was changed; the message names the
+// companion and what to do.
+class LockCompanionError : public ParcovalError {
+public:
+    LockCompanionError(const QByteArray& target, int error);
 };
 
 // ".<name>.lock" beside the file.

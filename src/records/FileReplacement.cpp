@@ -2,6 +2,7 @@
 
 #include "AccessError.h"
 #include "FileSystem.h"
+#include "UnconfirmedChange.h"
 
 #include <QRandomGenerator>
 
@@ -84,6 +85,16 @@ private:
     bool m_renamed = false;
 };
 
+// Once the change is made, a failure to flush the folder no longer means it was not.
+void flushFolderAfterChange(const QByteArray& target)
+{
+    try {
+        SyncFolder(FolderOf(target));
+    } catch (const AccessError& error) {
+        throw FolderFlushError(error);
+    }
+}
+
 bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 {
     // The name of the single temporary file of earlier versions, and ours.
@@ -120,7 +131,7 @@ void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optiona
     if (mode)
         pending.setMode(*mode);
     pending.replace(target);
-    SyncFolder(FolderOf(target));
+    flushFolderAfterChange(target);
 }
 
 void RemoveFile(const QByteArray& target)
@@ -130,7 +141,7 @@ void RemoveFile(const QByteArray& target)
             return;
         ThrowLastError();
     }
-    SyncFolder(FolderOf(target));
+    flushFolderAfterChange(target);
 }
 
 void RemoveLeftoverTemporaries(const QByteArray& target)

@@ -18,10 +18,12 @@ std::optional<mode_t> ReplaceableMode(const QByteArray& target);
 // Writes the bytes to a temporary file of this rewrite's own beside `target`, gives it `mode`
 // (the old file's permission bits) when there is one, flushes it to disk, closes it, renames
 // it over `target` and flushes the folder. Each step is checked: a failure before the rename
-// removes the temporary file and leaves `target` as it was.
+// removes the temporary file and leaves `target` as it was; a failure of the folder's flush,
+// after it, is a FolderFlushError: the new file is in place.
 void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<mode_t> mode);
 
-// Removes `target` and flushes its folder. One already gone is of no consequence.
+// Removes `target` and flushes its folder, a failure of the flush being a FolderFlushError. One
+// already gone is of no consequence.
 void RemoveFile(const QByteArray& target);
 
 // Removes what killed rewrites of `target` left behind. Under the lock no other rewrite is

@@ -130,6 +130,17 @@ QByteArray FinalPath(const QByteArray& name)
     }
 }
 
+std::optional<mode_t> ExistingPermissions(const QByteArray& path)
+{
+    struct stat status { };
+    if (::stat(path.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        ThrowLastError();
+    }
+    return status.st_mode & 07777;
+}
+
 std::optional<OpenedFile> OpenExistingRegularFile(const char* path)
 {
     // Looked at before it is opened: opening a FIFO or a device could block or act on it.

@@ -39,6 +39,9 @@ void RenameRetrying(const QByteArray& from, const QByteArray& to);
 // exist (yet, or no more). A name that cannot be looked at is raised.
 QByteArray FinalPath(const QByteArray& name);
 
+// The permission bits of an existing file (its links followed); none when there is no such file.
+std::optional<mode_t> ExistingPermissions(const QByteArray& path);
+
 // A file opened for reading, with its length when it was opened.
 struct OpenedFile {
     int descriptor = -1;

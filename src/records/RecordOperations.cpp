@@ -3,6 +3,7 @@
 #include "DataFile.h"
 #include "DataFileRewrite.h"
 #include "ParcovalError.h"
+#include "UnconfirmedChange.h"
 
 #include <algorithm>
 
@@ -18,9 +19,39 @@ RecordTable reloadedUnder(const DataFileLock&, const RecordTable& table)
     return reloaded;
 }
 
+// Puts the changed table in the file, and then in the window's table. Once the file has
+// changed, the table follows it even when the disk did not confirm the change, which is then
+// reported as made (`done`).
+template <typename Change>
+void commit(RecordTable& table, const RecordTable& changed, const QString& done, Change change)
+{
+    try {
+        change();
+    } catch (const FolderFlushError& error) {
+        table = changed;
+        throw UnconfirmedChangeError(done, error);
+    }
+    table = changed;
+}
+
 } // namespace
 
-QString StoredName(const QString& name) { return name.left(LayoutOf(RecordField::Name).capacity); }
+QString VisibleName(const QString& name)
+{
+    QString visible;
+    visible.reserve(name.size());
+    for (const char32_t codePoint : name.toUcs4()) {
+        const QChar::Category category = QChar::category(codePoint);
+        if (category != QChar::Other_Control && category != QChar::Other_Format)
+            visible += QString::fromUcs4(&codePoint, 1);
+    }
+    return visible;
+}
+
+QString StoredName(const QString& name)
+{
+    return VisibleName(name).left(LayoutOf(RecordField::Name).capacity);
+}
 
 SaveOutcome SaveRecord(
     RecordTable& table, const QString& name, const std::function<void(IdentityRecord&)>& take)
@@ -44,8 +75,8 @@ SaveOutcome SaveRecord(
         ++saved.count;
         outcome = SaveOutcome::Added;
     }
-    RewriteDataFile(lock, saved);
-    table = saved;
+    commit(table, saved, QStringLiteral("La fiche est enregistrée"),
+        [&] { RewriteDataFile(lock, saved); });
     return outcome;
 }
 
@@ -62,10 +93,11 @@ bool DeleteRecord(RecordTable& table, const QString& name)
     std::copy(remaining.records.begin() + *number, remaining.records.begin() + remaining.count,
         remaining.records.begin() + *number - 1);
     --remaining.count;
-    if (remaining.count == 0)
-        DeleteDataFile(lock);
-    else
-        RewriteDataFile(lock, remaining);
-    table = remaining;
+    commit(table, remaining, QStringLiteral("La fiche est supprimée"), [&] {
+        if (remaining.count == 0)
+            DeleteDataFile(lock);
+        else
+            RewriteDataFile(lock, remaining);
+    });
     return true;
 }

@@ -8,7 +8,9 @@
 enum class SaveOutcome { Updated, Added };
 
 // Both operations hold the data file's lock from the reading of the file to its rewrite, and
-// raise FileBusyError, with nothing changed, when another copy of the program keeps it.
+// raise FileBusyError, with nothing changed, when another copy of the program keeps it. When
+// the file has changed but the disk did not confirm it (the folder's flush failed), the table
+// mirrors the changed file and UnconfirmedChangeError says so.
 
 // Saves under `name`, cut to the Name field's capacity: the table is reloaded from the data
 // file, the record of that name updated in place (its name kept) or appended, and the file
@@ -26,5 +28,10 @@ SaveOutcome SaveRecord(
 // record of that name (the table still reloaded); an access error leaves the table as it was.
 bool DeleteRecord(RecordTable& table, const QString& name);
 
-// The name as the Name field stores it.
+// The name as the Name field stores it: without the characters nobody sees (controls, and format
+// characters such as a byte order mark or a zero-width space, which a pasted name may carry),
+// cut to the field's capacity.
 QString StoredName(const QString& name);
+
+// The name without the characters nobody sees: two names that look the same are the same.
+QString VisibleName(const QString& name);

@@ -22,6 +22,8 @@ const QString kLinkTarget = QStringLiteral("vrai.pcv");
 const QStringList kCompanions { QStringLiteral(".DatProf.pcv.lock"),
     QStringLiteral(".DatProf-carriere.json.lock"), QStringLiteral(".vrai.pcv.lock"), kLinkTarget };
 const QStringList kErrors { "ENOSPC", "EIO", "EACCES", "EMFILE", "EINTR" };
+// What a change made, but not confirmed by the disk, is told with.
+const QString kUnconfirmed = QStringLiteral("mais le disque n'a pas confirmé l'écriture");
 // Memory and thread synchronisation are not the data file's business: their failures are
 // another kind of fault.
 const QStringList kNotInjected { "mmap", "munmap", "mprotect", "mremap", "brk", "madvise",
@@ -174,14 +176,23 @@ struct Call {
     Rule rule;
 };
 
-Rule ruleOf(const QString& name, const QString& arguments, const QString& previous)
+// Whether the call makes the change itself: the rename that puts the new file in place, or the
+// removal of the last record's file.
+bool changesTheFile(const QString& name, const QString& arguments)
+{
+    return name == u"rename"
+        || (name.startsWith(u"unlink")
+            && (arguments.contains(u"\"DatProf.pcv\"") || arguments.contains(u"\"vrai.pcv\"")));
+}
+
+Rule ruleOf(const QString& name, const QString& arguments, const QString& previous, bool changed)
 {
     if (name == u"fdatasync" || name == u"fchmod" || (name == u"close" && previous == u"fdatasync")
-        || (name.startsWith(u"unlink")
-            && (arguments.contains(u"\"DatProf.pcv\"") || arguments.contains(u"\"vrai.pcv\""))))
+        || (name.startsWith(u"unlink") && changesTheFile(name, arguments)))
         return Rule::KeepOld;
-    // The data file's own flush is fdatasync: fsync is the folder's.
-    if (name == u"fsync")
+    // After the change, the folder is opened and flushed (the data file's own flush is
+    // fdatasync: fsync is the folder's).
+    if (changed && (name == u"fsync" || (name == u"openat" && arguments.contains(u"O_DIRECTORY"))))
         return Rule::Report;
     return Rule::Free;
 }
@@ -220,10 +231,12 @@ QList<Call> callsOfTheOperation(const QString& traceFile)
 {
     QList<Call> calls;
     QString previous;
+    bool changed = false;
     for (const auto& [name, occurrence, arguments] : tracedCalls(traceFile)) {
         if (kNotInjected.contains(name))
             continue;
-        calls.append({ name, occurrence, ruleOf(name, arguments, previous) });
+        calls.append({ name, occurrence, ruleOf(name, arguments, previous, changed) });
+        changed = changed || changesTheFile(name, arguments);
         previous = name;
     }
     return calls;
@@ -449,6 +462,7 @@ private slots:
                                          .arg(call.occurrence)
                                          .arg(error);
                 const bool reported = outcome.exitCode == 3 && !outcome.output.isEmpty();
+                const bool toldUnconfirmed = reported && outcome.output.contains(kUnconfirmed);
                 const bool retried = error == u"EINTR" && kRetried.contains(call.name);
                 QString fault;
                 if (!outcome.finished || outcome.exitCode < 0)
@@ -463,6 +477,10 @@ private slots:
                     fault = QStringLiteral("échec tu, le nouveau fichier n'est pas sûr");
                 else if (!retried && call.rule == Rule::Report && !reported)
                     fault = QStringLiteral("échec tu, le dossier n'est pas sur le disque");
+                else if (toldUnconfirmed && state != fresh)
+                    fault = QStringLiteral("annoncé fait, mais l'ancien fichier reste");
+                else if (reported && state == fresh && !toldUnconfirmed)
+                    fault = QStringLiteral("fait, mais annoncé comme un échec : ") + outcome.output;
                 else if (!sandbox.linkKept())
                     fault = QStringLiteral("le lien a été remplacé");
                 else if (!sandbox.strays().isEmpty())
@@ -614,52 +632,90 @@ private slots:
             (QStringList { "Personne 001", "Personne 002", "Personne 003", "Premier" }));
     }
 
-    // Once the new file has its name, or the last record's file is gone, the folder is flushed
-    // to disk: until then a power loss could bring the old file back.
-    void folderIsFlushedAfterTheChange_data()
+    // The new content is on the disk before it takes the file's name (its temporary file's data
+    // flushed, nothing written after), and once it has its name, or the last record's file is
+    // gone, the folder is flushed: until then a power loss could bring the old file back, or
+    // leave an empty one in its place. When only that last flush fails, the change is made, and
+    // the message says so.
+    void changesReachTheDiskInOrder_data()
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("operation");
+        QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("change");
-        QTest::newRow("enregistrement") << 3 << QStringList { "save", "Nouvelle" } << "rename";
+        QTest::addColumn<QString>("told");
+        const QString unconfirmed
+            = QStringLiteral(", mais le disque n'a pas confirmé l'écriture (Erreur E/S 1117) : "
+                             "vérifiez-le avant d'éteindre l'ordinateur.");
+        QTest::newRow("enregistrement")
+            << 3 << QStringList { "save", "Nouvelle" } << kDataFile << "rename"
+            << "0 La fiche est enregistrée" + unconfirmed;
+        QTest::newRow("suppression d'une fiche parmi 3")
+            << 3 << QStringList { "delete", "Personne 002" } << kDataFile << "rename"
+            << "0 La fiche est supprimée" + unconfirmed;
         QTest::newRow("suppression de la dernière fiche")
-            << 1 << QStringList { "delete", "Personne 001" } << "unlink";
+            << 1 << QStringList { "delete", "Personne 001" } << kDataFile << "unlink"
+            << "0 La fiche est supprimée" + unconfirmed;
+        QTest::newRow("carrière") << 3 << QStringList { "career-save", "Personne 001", "7" }
+                                  << kCareerFile << "rename"
+                                  << "0 Les données de carrière sont enregistrées" + unconfirmed;
     }
-    void folderIsFlushedAfterTheChange()
+    void changesReachTheDiskInOrder()
     {
         QFETCH(int, records);
         QFETCH(QStringList, operation);
+        QFETCH(QString, changed);
         QFETCH(QString, change);
-        const Sandbox traced(recordsOf(records));
+        QFETCH(QString, told);
+        const FileState old = changed == kDataFile ? recordsOf(records) : careersOf(records);
+        const Sandbox traced(old, false, changed);
         const QString traceFile = traced.path()
-            + QStringLiteral("/../trace-dossier-%1.txt").arg(QCoreApplication::applicationPid());
+            + QStringLiteral("/../trace-ordre-%1.txt").arg(QCoreApplication::applicationPid());
         QCOMPARE(runProbe(traced, operation, { "-f", "-qq", "-o", traceFile }).output,
             QStringLiteral("ok"));
         const auto calls = tracedCalls(traceFile);
         QFile::remove(traceFile);
-        static const QRegularExpression folderOpened(QStringLiteral("O_DIRECTORY.*\\) = (\\d+)$"));
-        bool changed = false;
+        static const QRegularExpression result(QStringLiteral("\\) = (\\d+)$"));
+        const QRegularExpression temporary(
+            QStringLiteral("\"\\.%1\\.\\w{6}\\.tmp\"").arg(QRegularExpression::escape(changed)));
+        const QString target = u'"' + changed + u'"';
+        QString temporaryFile;
+        bool temporaryFlushed = false;
+        bool done = false;
         QString folder;
-        bool flushed = false;
+        bool folderFlushed = false;
         for (const auto& [name, occurrence, arguments] : calls) {
-            if (name.startsWith(change) && arguments.contains(u"DatProf.pcv\""))
-                changed = true;
-            else if (changed && name == u"openat" && folderOpened.match(arguments).hasMatch())
-                folder = folderOpened.match(arguments).captured(1);
-            else if (changed && !folder.isEmpty() && name == u"fsync"
-                && arguments.startsWith(folder + u')') && arguments.endsWith(u"= 0"))
-                flushed = true;
+            const QString returned = result.match(arguments).captured(1);
+            const bool succeeded = arguments.endsWith(u"= 0");
+            if (name == u"openat" && temporary.match(arguments).hasMatch())
+                temporaryFile = returned;
+            else if (!temporaryFile.isEmpty() && arguments.startsWith(temporaryFile + u',')
+                && name == u"write")
+                QVERIFY2(!temporaryFlushed, "écrit après avoir été mis sur le disque");
+            else if (name == u"fdatasync" && arguments.startsWith(temporaryFile + u')')
+                && succeeded)
+                temporaryFlushed = !temporaryFile.isEmpty();
+            else if (name.startsWith(change) && arguments.contains(target) && succeeded) {
+                QVERIFY2(change != u"rename" || temporaryFlushed,
+                    "le nouveau fichier prend son nom avant d'être sur le disque");
+                done = true;
+            } else if (done && name == u"openat" && arguments.contains(u"O_DIRECTORY"))
+                folder = returned;
+            else if (done && !folder.isEmpty() && name == u"fsync"
+                && arguments.startsWith(folder + u')') && succeeded)
+                folderFlushed = true;
         }
-        QVERIFY2(changed, "le fichier n'a pas changé");
-        QVERIFY2(flushed, "le dossier n'est pas vidé sur le disque après le changement");
+        QVERIFY2(done, "le fichier n'a pas changé");
+        QVERIFY2(folderFlushed, "le dossier n'est pas vidé sur le disque après le changement");
 
-        // A failure of that flush is reported.
-        const Sandbox failing(recordsOf(records));
+        // When that flush fails, the change is made and the message says so.
+        const Sandbox failing(old, false, changed);
         const Outcome outcome = runProbe(failing, operation,
             { "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
                 "inject=fsync:error=EIO" });
         QCOMPARE(outcome.exitCode, 3);
-        QCOMPARE(outcome.output, QStringLiteral("1117 Erreur E/S 1117"));
+        QCOMPARE(outcome.output, told);
+        QCOMPARE(failing.state(), traced.state());
     }
 
     // Killed at any moment, a save leaves the old file or a new one, never a mixture; what it
