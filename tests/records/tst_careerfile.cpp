@@ -169,6 +169,98 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(u"tmp"), QStringList {});
     }
 
+    // Whatever names and texts the file holds, they are written so that they read back the
+    // same: saving one name never changes another's (Qt's reader drops a byte order mark that
+    // begins a text, so that a name written with one raw would come back as another name).
+    void namesReadBackTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray person
+            = "{\"grade\": \"classe_normale\", \"echelon\": %1, \"chevron\": 0, "
+              "\"depuis\": \"2022-09-01\", \"anciennete_conservee\": "
+              "{\"annees\": 0, \"mois\": 0, \"jours\": 0}, "
+              "\"bonification\": false}";
+        const auto file = [&](const QList<std::pair<QByteArray, int>>& people) {
+            QByteArray text = "{\"version\": 1, \"personnes\": {";
+            for (const auto& [name, echelon] : people)
+                text += (text.endsWith('{') ? "\"" : ", \"") + name
+                    + "\": " + QByteArray(person).replace("%1", QByteArray::number(echelon));
+            return text + "}}";
+        };
+        QTest::newRow("marque d'ordre d'octets échappée devant un nom")
+            << file({ { "\\ufeffMARTIN Eloise", 3 }, { "MARTIN Eloise", 5 } });
+        QTest::newRow("marque d'ordre d'octets brute au milieu d'un nom")
+            << file({ { "MAR\xEF\xBB\xBFTIN", 3 }, { "MARTIN", 5 } });
+        QTest::newRow("demi-caractère seul") << file({ { "\\ud800A", 3 }, { "\\udbffA", 5 } });
+        QTest::newRow("caractères de commande")
+            << file({ { "\\u0001A", 3 }, { "A", 5 }, { "\\u007fA", 7 } });
+        QByteArray grade = file({ { "MARTIN", 3 } });
+        grade.replace("\"classe_normale\"", "\"\\ufeffclasse_normale\"");
+        QTest::newRow("marque d'ordre d'octets devant un grade") << grade;
+    }
+    void namesReadBackTheSame()
+    {
+        QFETCH(QByteArray, bytes);
+        writeBytes(bytes);
+        SavedCareers others = ReadCareerFile();
+        const QString saved = QStringLiteral("DUPONT Marie");
+        for (int turn = 0; turn < 2; ++turn) {
+            SaveCareerInputs(saved, kSixth);
+            SavedCareers read = ReadCareerFile();
+            QCOMPARE(read.take(saved), kSixth);
+            QCOMPARE(read, others);
+        }
+    }
+
+    // A message quotes the beginning of a name: a name of a million characters would take
+    // seconds to show in a message box, or never show.
+    void messagesQuoteTheBeginningOfALongName()
+    {
+        const QString name = QString(1000000, u'x');
+        SavedCareerInputs wrong = kSixth;
+        wrong.echelon = -1;
+        writeBytes(CareerFileText({ { name, wrong } }));
+        const QString read = careerFileErrorOf([] { ReadCareerFile(); });
+        QVERIFY2(read.contains(QStringLiteral("«\u00a0echelon\u00a0» de «\u00a0")
+                     + QString(40, u'x') + QStringLiteral("…\u00a0»")),
+            qPrintable(read.left(300)));
+        QVERIFY2(read.size() < 400, qPrintable(read.left(300)));
+        QCOMPARE(NameInMessage(QStringLiteral("DUPONT Marie")), QStringLiteral("DUPONT Marie"));
+    }
+
+    // A failure to reach the file, or to take its lock, reads as a failure of that file.
+    void failuresToReachTheFileAreItsOwn_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("un dossier à la place du compagnon du verrou")
+            << "dossier"
+            << "L'enregistrement dans le fichier «\u00a0DatProf-carriere.json\u00a0» a "
+               "échoué\u00a0: Erreur E/S 21."
+            << "";
+        QTest::newRow("un lien vers lui-même")
+            << "boucle"
+            << "L'enregistrement dans le fichier «\u00a0DatProf-carriere.json\u00a0» a "
+               "échoué\u00a0: Nom de fichier incorrect."
+            << "Le fichier «\u00a0DatProf-carriere.json\u00a0» n'a pas pu être lu\u00a0: Nom de "
+               "fichier incorrect. Il ne sera pas modifié.";
+    }
+    void failuresToReachTheFileAreItsOwn()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, saved);
+        QFETCH(QString, read);
+        if (setUp == u"dossier")
+            QVERIFY(QDir().mkdir(QStringLiteral(".DatProf-carriere.json.lock")));
+        else
+            QVERIFY(QFile::link(kFile, kFile));
+        QCOMPARE(
+            careerFileErrorOf([] { SaveCareerInputs(QStringLiteral("Albert"), kSixth); }), saved);
+        if (!read.isEmpty())
+            QCOMPARE(careerFileErrorOf([] { ReadCareerFile(); }), read);
+    }
+
     // A name that is no regular file is never opened, read or replaced.
     void aFolderInItsPlaceIsRefused()
     {

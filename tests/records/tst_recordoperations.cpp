@@ -136,6 +136,39 @@ private slots:
     }
 
     // Without a data file, the new one holds the saved record alone, whatever the table held.
+    // A name is stored as it looks: what nobody sees (a byte order mark, a zero-width space, a
+    // control character that a paste brought along) would make two names that look the same.
+    void storedNamesHoldWhatIsSeen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("nom ordinaire") << "DUPONT Marie"
+                                       << "DUPONT Marie";
+        QTest::newRow("accents gardés") << "Éloïse Bœuf"
+                                        << "Éloïse Bœuf";
+        QTest::newRow("marque d'ordre d'octets en tête") << "\uFEFFDUPONT Marie"
+                                                         << "DUPONT Marie";
+        QTest::newRow("espace sans chasse au milieu") << "DU\u200BPONT"
+                                                      << "DUPONT";
+        QTest::newRow("tabulation et fin de ligne collées") << "\tDUPONT\r\n"
+                                                            << "DUPONT";
+        QTest::newRow("marque de sens de l'écriture") << "\u200EMARTIN"
+                                                      << "MARTIN";
+        QTest::newRow("espaces visibles gardés") << " DUPONT "
+                                                 << " DUPONT ";
+        QTest::newRow("coupé après le retrait") << "\uFEFF\u200BABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                << "ABCDEFGHIJKLMNOPQRST";
+    }
+    void storedNamesHoldWhatIsSeen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(StoredName(typed), stored);
+        RecordTable table;
+        SaveRecord(table, typed, [](IdentityRecord&) {});
+        QCOMPARE(NamesInFile(), QStringList { stored });
+    }
+
     void saveWithoutADataFileMakesOne()
     {
         RecordTable table;
