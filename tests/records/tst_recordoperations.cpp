@@ -146,8 +146,8 @@ private slots:
                                        << "DUPONT Marie";
         QTest::newRow("accents gardés") << "Éloïse Bœuf"
                                         << "Éloïse Bœuf";
-        QTest::newRow("marque d'ordre d'octets en tête") << "\uFEFFDUPONT Marie"
-                                                         << "DUPONT Marie";
+        QTest::newRow("marque d'ordre d'octets en tête")
+            << QStringLiteral("\uFEFFDUPONT Marie") << "DUPONT Marie";
         QTest::newRow("espace sans chasse au milieu") << "DU\u200BPONT"
                                                       << "DUPONT";
         QTest::newRow("tabulation et fin de ligne collées") << "\tDUPONT\r\n"
@@ -156,8 +156,8 @@ private slots:
                                                       << "MARTIN";
         QTest::newRow("espaces visibles gardés") << " DUPONT "
                                                  << " DUPONT ";
-        QTest::newRow("coupé après le retrait") << "\uFEFF\u200BABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("coupé après le retrait")
+            << QStringLiteral("\uFEFF\u200BABCDEFGHIJKLMNOPQRSTUVWXYZ") << "ABCDEFGHIJKLMNOPQRST";
     }
     void storedNamesHoldWhatIsSeen()
     {
