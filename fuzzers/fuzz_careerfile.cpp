@@ -2,9 +2,7 @@
 // it; one that can is saved into with one name, and every other name reads back as it was.
 #include "records/CareerFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "FuzzDirectory.h"
 
 #include <cstdlib>
 
@@ -24,19 +22,14 @@ QByteArray fileBytes()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static QTemporaryDir directory;
-    if (!directory.isValid() || !QDir::setCurrent(directory.path()))
-        std::abort();
+    EnterFuzzDirectory();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QFile file(kFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-    file.close();
+    WriteFuzzFile(kFile, bytes);
 
     SavedCareers before;
     try {

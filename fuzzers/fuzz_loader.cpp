@@ -3,9 +3,7 @@
 #include "records/DataFile.h"
 #include "records/DataFileRewrite.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "FuzzDirectory.h"
 
 #include <cstdlib>
 
@@ -23,19 +21,14 @@ QStringList names(const RecordTable& table)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static QTemporaryDir directory;
-    if (!directory.isValid() || !QDir::setCurrent(directory.path()))
-        std::abort();
+    EnterFuzzDirectory();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QFile file(QString::fromLatin1(kDataFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        std::abort();
-    file.close();
+    WriteFuzzFile(QString::fromLatin1(kDataFileName),
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     RecordTable table;
     try {
         if (!ReadDataFile(table))
