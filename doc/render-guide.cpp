@@ -1,17 +1,23 @@
 // Renders the user guide from its Markdown source to an A4 PDF: a title page from the first
 // heading and the line under it, then the text with its headings, lists and tables, a running
 // head and page numbers. Qt's own text layout does the work; nothing else is needed.
-// Usage: render-guide GUIDE.md OUT.pdf VERSION DATE ICON.png
+// Usage: render-guide GUIDE.md OUT.pdf VERSION DATE ICON.png FONTS
+// FONTS is the folder of the Liberation fonts. fontconfig is given that folder alone, without
+// the machine's configuration: neither the fonts the machine has beside them nor its
+// preferences (which font a family or "monospace" means, how glyphs are hinted) can change
+// the PDF.
 // With SOURCE_DATE_EPOCH in the environment, the PDF's creation date is that moment, so that
 // two renderings of the same sources give the same bytes (QT_HASH_SEED=0 keeps the order of
 // the fonts in the file the same too).
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +33,8 @@ const QColor kGreen(0x2e, 0x7d, 0x32);
 const QColor kPaleGreen(0xcc, 0xff, 0xcc);
 const QColor kBlue(0x00, 0x00, 0xb0);
 const QString kFamily = QStringLiteral("Liberation Sans");
+// For code and keys, which Markdown would give the platform's fixed font.
+const QString kFixedFamily = QStringLiteral("Liberation Mono");
 constexpr int kDotsPerInch = 300;
 
 // Frame and block measures are in the device's dots.
@@ -63,6 +71,28 @@ QFont font(qreal points, bool bold = false)
     result.setPointSizeF(points);
     result.setBold(bold);
     return result;
+}
+
+// The text Markdown marks as code (keys, commands, file names) is set in the fixed font of the
+// guide at the size of the text around it.
+void styleCode(QTextDocument& document)
+{
+    QList<QTextFragment> code;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontFixedPitch())
+                code.append(fragment.fragment());
+        }
+    }
+    QTextCharFormat fixed;
+    fixed.setFontFamilies({ kFixedFamily });
+    fixed.setFontPointSize(document.defaultFont().pointSizeF());
+    for (const QTextFragment& fragment : code) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(fixed);
+    }
 }
 
 // Headings in the program's green, sized by level, with room above them.
@@ -246,14 +276,41 @@ bool stampCreationDate(const QString& path)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// Points fontconfig, for this process, at a configuration that knows one folder of fonts.
+bool onlyFontsOf(const QString& folder, const QTemporaryDir& configurationFolder)
+{
+    QFile configuration(configurationFolder.filePath(QStringLiteral("fonts.conf")));
+    if (!configurationFolder.isValid() || !configuration.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = "<?xml version=\"1.0\"?>\n"
+                            "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                            "<fontconfig><dir>"
+        + folder.toHtmlEscaped().toUtf8() + "</dir></fontconfig>\n";
+    if (configuration.write(text) != text.size() || !configuration.flush())
+        return false;
+    return qputenv("FONTCONFIG_FILE", QFile::encodeName(configuration.fileName()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    if (argc != 6) {
-        std::fputs("usage: render-guide GUIDE.md OUT.pdf VERSION DATE ICON.png\n", stderr);
+    if (argc != 7) {
+        std::fputs("usage: render-guide GUIDE.md OUT.pdf VERSION DATE ICON.png FONTS\n", stderr);
         return 2;
+    }
+    const QTemporaryDir fontConfiguration;
+    if (!onlyFontsOf(QString::fromLocal8Bit(argv[6]), fontConfiguration)) {
+        std::fputs("render-guide: configuration des polices impossible à écrire\n", stderr);
+        return 1;
+    }
+    QGuiApplication application(argc, argv);
+    for (const QString& family : { kFamily, kFixedFamily }) {
+        if (!QFontDatabase::hasFamily(family)) {
+            std::fprintf(
+                stderr, "render-guide: police %s absente de %s\n", qPrintable(family), argv[6]);
+            return 1;
+        }
     }
     QFile input(QString::fromLocal8Bit(argv[1]));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -280,6 +337,7 @@ int main(int argc, char* argv[])
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(font(10.5));
     document.setMarkdown(source.body);
+    styleCode(document);
     styleHeadings(document);
     styleTables(document.rootFrame());
     // The text runs above a footer line.
