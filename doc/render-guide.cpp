@@ -113,9 +113,9 @@ void styleTables(QTextFrame* frame)
     }
 }
 
-// Qt lays a document out lazily, and after a block's format changes it may leave blocks further
-// on with no lines at all: they would be measured at the wrong place and never drawn. The whole
-// document is laid out again, to its end (counting its pages finishes the layout).
+// Qt lays a document out lazily, and a block's format changed while it is still at it may leave
+// blocks further on with no lines at all: they would be measured at the wrong place and never
+// drawn. The whole document is laid out again, to its end (counting its pages finishes it).
 void layOutAgain(QTextDocument& document)
 {
     document.markContentsDirty(0, document.characterCount());
