@@ -127,22 +127,35 @@ bool startsPage(const QTextBlock& block)
     return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
+// A few lines of text: the least a heading keeps under it on its page, and the least a page
+// keeps above a block that a break moves off it.
+qreal fewLines(const QTextDocument& document)
+{
+    return QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height()
+        * 5;
+}
+
+// A block near the top of its page stays there: a break before it would leave its page blank.
+bool farFromPageTop(const QTextBlock& block, const QTextDocument& document)
+{
+    const qreal page = document.pageSize().height();
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    return top - std::floor(top / page) * page > fewLines(document);
+}
+
 // Qt has no "keep with next": a heading that would end a page, with less than a few lines
 // under it, must start the next page instead. A heading right under it (a section's first
 // subsection) goes with it.
 bool endsItsPage(const QTextBlock& heading, const QTextDocument& document)
 {
     const qreal page = document.pageSize().height();
-    const qreal room
-        = QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height()
-        * 5;
     QTextBlock last = heading;
     while (last.next().isValid() && last.next().blockFormat().headingLevel() > 0)
         last = last.next();
-    const QRectF box = document.documentLayout()->blockBoundingRect(heading);
+    const qreal top = document.documentLayout()->blockBoundingRect(heading).top();
     const qreal bottom = document.documentLayout()->blockBoundingRect(last).bottom();
-    const qreal pageEnd = (std::floor(box.top() / page) + 1) * page;
-    return bottom + room > pageEnd && box.top() > pageEnd - page + room;
+    const qreal pageEnd = (std::floor(top / page) + 1) * page;
+    return bottom + fewLines(document) > pageEnd && farFromPageTop(heading, document);
 }
 
 // A paragraph or list item cut by a page break would be drawn whole on both pages, its far part
@@ -176,12 +189,12 @@ QTextBlock firstMisplaced(const QTextDocument& document)
 
 // A block that starts the next page takes the headings right above it along, unless they
 // already start their page: a heading does not end a page with its text on the next one.
-QTextBlock withItsHeadings(const QTextBlock& block)
+QTextBlock withItsHeadings(const QTextBlock& block, const QTextDocument& document)
 {
     QTextBlock first = block;
     while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0)
         first = first.previous();
-    return startsPage(first) ? block : first;
+    return first == block || startsPage(first) || !farFromPageTop(first, document) ? block : first;
 }
 
 // A page break before the block, which begins its page as the text of any page does, without
@@ -204,7 +217,7 @@ void keepTextTogether(QTextDocument& document)
     layOutAgain(document);
     for (QTextBlock block = firstMisplaced(document); block.isValid();
          block = firstMisplaced(document)) {
-        breakBefore(withItsHeadings(block));
+        breakBefore(withItsHeadings(block, document));
         layOutAgain(document);
     }
 }
