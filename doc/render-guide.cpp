@@ -143,70 +143,122 @@ void styleTables(QTextFrame* frame)
     }
 }
 
-// Qt has no "keep with next": a heading that would end a page, with less than a few lines
-// under it, starts the next page instead, by a page break before it. (A taller margin above
-// it would not do: Qt carries a margin that does not fit over to the next page, and the page
-// would begin with a wide blank.) The layout is redone after each break, since it moves
-// everything after it.
-void keepHeadingsWithTheirText(QTextDocument& document)
+// Qt lays a document out lazily, and a block's format changed while it is still at it may leave
+// blocks further on with no lines at all: they would be measured at the wrong place and never
+// drawn. The whole document is laid out again, to its end (counting its pages finishes it).
+void layOutAgain(QTextDocument& document)
+{
+    document.markContentsDirty(0, document.characterCount());
+    document.pageCount();
+}
+
+bool startsPage(const QTextBlock& block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// A few lines of text: the least a heading keeps under it on its page, and the least a page
+// keeps above a block that a break moves off it.
+qreal fewLines(const QTextDocument& document)
+{
+    return QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height()
+        * 5;
+}
+
+// A block near the top of its page stays there: a break before it would leave its page blank.
+bool farFromPageTop(const QTextBlock& block, const QTextDocument& document)
 {
     const qreal page = document.pageSize().height();
-    const qreal room
-        = QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height()
-        * 5;
-    for (bool pushed = true; pushed;) {
-        pushed = false;
-        for (QTextBlock block = document.begin(); block.isValid() && !pushed;
-             block = block.next()) {
-            if (block.blockFormat().headingLevel() == 0
-                || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            // A heading right under it (a section's first subsection) goes with it.
-            QTextBlock last = block;
-            while (last.next().isValid() && last.next().blockFormat().headingLevel() > 0)
-                last = last.next();
-            const QRectF box = document.documentLayout()->blockBoundingRect(block);
-            const qreal bottom = document.documentLayout()->blockBoundingRect(last).bottom();
-            const qreal pageEnd = (std::floor(box.top() / page) + 1) * page;
-            if (bottom + room > pageEnd && box.top() > pageEnd - page + room) {
-                QTextBlockFormat format = block.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                // At the top of its page, as the text of any page.
-                format.setTopMargin(0);
-                QTextCursor(block).setBlockFormat(format);
-                pushed = true;
-            }
-        }
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    return top - std::floor(top / page) * page > fewLines(document);
+}
+
+// Qt has no "keep with next": a heading that would end a page, with less than a few lines
+// under it, must start the next page instead. A heading right under it (a section's first
+// subsection) goes with it.
+bool endsItsPage(const QTextBlock& heading, const QTextDocument& document)
+{
+    const qreal page = document.pageSize().height();
+    QTextBlock last = heading;
+    while (last.next().isValid() && last.next().blockFormat().headingLevel() > 0)
+        last = last.next();
+    const qreal top = document.documentLayout()->blockBoundingRect(heading).top();
+    const qreal bottom = document.documentLayout()->blockBoundingRect(last).bottom();
+    const qreal pageEnd = (std::floor(top / page) + 1) * page;
+    return bottom + fewLines(document) > pageEnd && farFromPageTop(heading, document);
+}
+
+// A paragraph or list item cut by a page break would be drawn whole on both pages, its far part
+// only hidden by the page's edge: a search or a screen reader would read it twice. It must
+// start the next page instead. Table cells are left to Qt, which breaks tables between rows.
+bool isCut(const QTextBlock& block, const QTextDocument& document)
+{
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() < 2 || QTextCursor(block).currentTable())
+        return false;
+    const qreal page = document.pageSize().height();
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const qreal top = box.top() + layout->lineAt(0).y();
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    const qreal bottom = box.top() + last.y() + last.height();
+    return std::floor(top / page) != std::floor((bottom - 1) / page) && box.height() < page;
+}
+
+// The first block that a page's end parts from the text it belongs with, or an invalid block.
+QTextBlock firstMisplaced(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (startsPage(block))
+            continue;
+        if (block.blockFormat().headingLevel() > 0 ? endsItsPage(block, document)
+                                                   : isCut(block, document))
+            return block;
+    }
+    return {};
+}
+
+// A block that starts the next page takes the headings right above it along, unless they
+// already start their page: a heading does not end a page with its text on the next one.
+QTextBlock withItsHeadings(const QTextBlock& block, const QTextDocument& document)
+{
+    QTextBlock first = block;
+    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0)
+        first = first.previous();
+    return first == block || startsPage(first) || !farFromPageTop(first, document) ? block : first;
+}
+
+// A page break before the block, which begins its page as the text of any page does, without
+// the room above it. (A taller margin above it would not do: Qt carries a margin that does not
+// fit over to the next page, and the page would begin with a wide blank.)
+void breakBefore(const QTextBlock& block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setTopMargin(0);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// Breaks pages before the blocks a page's end would part from their text, one at a time and in
+// the order of the text: each break moves everything after it, so the next one is looked for
+// on the layout redone, and the blocks before it stay where they are. Each block is moved at
+// most once, so this ends.
+void keepTextTogether(QTextDocument& document)
+{
+    layOutAgain(document);
+    for (QTextBlock block = firstMisplaced(document); block.isValid();
+         block = firstMisplaced(document)) {
+        breakBefore(withItsHeadings(block, document));
+        layOutAgain(document);
     }
 }
 
-// A paragraph or list item cut by a page break would also be drawn whole on both pages, its
-// far part only hidden by the page's edge: a search or a screen reader would read it twice.
-// Such a paragraph starts the next page instead. Table cells are left to Qt, which breaks
-// tables between their rows.
-void keepParagraphsWhole(QTextDocument& document)
+// The number of blocks of the text that have no lines, and would not be drawn.
+int blocksLeftOut(const QTextDocument& document)
 {
-    const qreal page = document.pageSize().height();
-    for (bool pushed = true; pushed;) {
-        pushed = false;
-        for (QTextBlock block = document.begin(); block.isValid() && !pushed;
-             block = block.next()) {
-            const QTextLayout* layout = block.layout();
-            if (layout->lineCount() < 2 || QTextCursor(block).currentTable())
-                continue;
-            const QRectF box = document.documentLayout()->blockBoundingRect(block);
-            const qreal top = box.top() + layout->lineAt(0).y();
-            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-            const qreal bottom = box.top() + last.y() + last.height();
-            if (std::floor(top / page) != std::floor((bottom - 1) / page) && box.height() < page) {
-                QTextBlockFormat format = block.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                format.setTopMargin(0);
-                QTextCursor(block).setBlockFormat(format);
-                pushed = true;
-            }
-        }
-    }
+    int count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        count += block.layout()->lineCount() == 0;
+    return count;
 }
 
 void drawTitlePage(QPainter& painter, const QRectF& page, const Source& source,
@@ -343,8 +395,11 @@ int main(int argc, char* argv[])
     // The text runs above a footer line.
     const qreal footerRoom = QFontMetricsF(font(8.5), &writer).height() * 2.2;
     document.setPageSize(QSizeF(page.width(), page.height() - footerRoom));
-    keepHeadingsWithTheirText(document);
-    keepParagraphsWhole(document);
+    keepTextTogether(document);
+    if (const int missing = blocksLeftOut(document)) {
+        std::fprintf(stderr, "render-guide: %d paragraphes sans mise en page\n", missing);
+        return 1;
+    }
     const int bodyPages = document.pageCount();
     const int pages = bodyPages + 1;
 
