@@ -3,7 +3,7 @@
 # near page ends and paragraphs across them in many ways. The text is rendered by the guide's
 # own renderer in a temporary folder, then read by the guide's two checks: each page starts
 # at its margin and none ends with a heading, and every block is there, in order.
-# Usage: guide-pagination.py RENDER-GUIDE
+# Usage: guide-pagination.py RENDER-GUIDE FONTS-FOLDER
 import os
 import subprocess
 import sys
@@ -41,8 +41,8 @@ def main():
         with open(source, "w", encoding="utf-8") as file:
             file.write(fixture())
         # No icon: the title page goes without it.
-        subprocess.run([sys.argv[1], source, guide, "0.0", "janvier 2000", os.devnull],
-                       check=True)
+        subprocess.run([sys.argv[1], source, guide, "0.0", "janvier 2000", os.devnull,
+                        sys.argv[2]], check=True)
         checks = [[os.path.join(HERE, "guide-pages.py"), guide],
                   [os.path.join(HERE, "guide-text.py"), source, guide]]
         failed = [subprocess.run([sys.executable] + check).returncode != 0 for check in checks]
