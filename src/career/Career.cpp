@@ -5,6 +5,7 @@
 #include "Pay.h"
 #include "RulesDescription.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -66,6 +67,27 @@ std::vector<StepSpan> Timeline(
     return spans;
 }
 
+bool HasBonification(const GradeScale& scale)
+{
+    return std::any_of(scale.steps.begin(), scale.steps.end(),
+        [](const GridStep& step) { return step.bonificationMonths > 0; });
+}
+
+QString NextStepSentence(const CareerTimeline& timeline, DateValue today)
+{
+    for (const CareerRow& row : timeline.rows) {
+        if (row.reached)
+            continue;
+        QString sentence = QStringLiteral("Prochain échelon : %1 le %2")
+                               .arg(row.label, FormatCareerDate(row.normalDate));
+        if (timeline.bonifiable && row.bonifiedDate != row.normalDate && row.bonifiedDate > today)
+            sentence += QStringLiteral(", le %1 avec la bonification")
+                            .arg(FormatCareerDate(row.bonifiedDate));
+        return sentence + u'.';
+    }
+    return {};
+}
+
 CareerRow RowOf(const CareerGrid& grid, const GridStep& step, DateValue normal, DateValue bonified,
     int bonificationMonths)
 {
@@ -120,7 +142,10 @@ CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
         const GridStep& row = StepAt(scale, normal[i].index);
         timeline.rows.push_back(RowOf(grid, row, normal[i].reached, bonified[i].reached,
             i == 0 ? stillPossible : row.bonificationMonths));
+        timeline.rows.back().reached = normal[i].reached <= input.rulesDate;
     }
+    timeline.bonifiable = HasBonification(scale);
+    timeline.nextStep = NextStepSentence(timeline, input.rulesDate);
     if (input.grade == CareerGrade::ClasseNormale) {
         timeline.horsClasseNormal = HorsClasseOutlookOf(grid, normal, input.since);
         timeline.horsClasseBonified = HorsClasseOutlookOf(grid, bonified, input.since);

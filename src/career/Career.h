@@ -23,7 +23,7 @@ struct CareerInput {
     DateValue since = 0; // "Depuis le": the date of effect of the step held
     ElapsedTime kept; // "Ancienneté conservée" in the step held
     // The one-year bonification was obtained in the step held. Refused where the grid allows
-    // none (only the 6th and 8th échelons of the classe normale in the shipped grid).
+    // none.
     bool bonificationObtained = false;
     // The rules applied are those of the grid in force on this date: the window passes today.
     DateValue rulesDate = 0;
@@ -38,15 +38,29 @@ struct CareerRow {
     int bonificationMonths = 0;
     std::optional<int> indice; // empty when the grid knows none
     std::optional<std::int64_t> grossMonthlyCents; // indice × value of the point
+    bool reached = false; // at the normal rhythm, on or before the rules date (today)
 };
 
 struct CareerTimeline {
     const CareerGrid* grid = nullptr; // the grid applied (owned by the CareerGrids)
     QString rules; // in French: which grid, indices and point, and since when
     std::vector<CareerRow> rows; // from the step held to the top of the grade
+    // The grade has échelons that a bonification can shorten: the bonified column means
+    // something.
+    bool bonifiable = false;
+    // The first échelon not yet reached on the rules date, in one French sentence: "Prochain
+    // échelon : 7e échelon le 01/09/2028, le 01/09/2027 avec la bonification." Empty when every
+    // échelon of the grade is reached.
+    QString nextStep;
     // Classe normale only.
     std::optional<HorsClasseOutlook> horsClasseNormal;
     std::optional<HorsClasseOutlook> horsClasseBonified;
+    // Classe normale: the school years of the rendez-vous de carrière, in French sentences;
+    // empty when none is to come.
+    QString rendezVous;
+    // Hors classe: the first tableau of the classe exceptionnelle, in a French sentence; empty
+    // elsewhere.
+    QString classeExceptionnelle;
 };
 
 // CareerInputError, in French, for a step the grade does not have, a negative time kept, a time
