@@ -36,15 +36,32 @@ QString FindReadme(const QStringList& candidates)
     return {};
 }
 
-QString DesktopOpener() { return QStandardPaths::findExecutable(QStringLiteral("xdg-open")); }
+namespace {
+
+QString& openerGiven()
+{
+    static QString program;
+    return program;
+}
+
+} // namespace
+
+QString DesktopOpener()
+{
+    return openerGiven().isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open"))
+                                   : openerGiven();
+}
+
+void SetDesktopOpener(const QString& program) { openerGiven() = program; }
 
 namespace {
 
-void noticeNoViewer(QWidget* window)
+void noticeNoViewer(QWidget* window, const QString& guide)
 {
     NoticeDialog(window,
-        QStringLiteral("Aucun programme n'a pu ouvrir le guide « Lisez-moi.pdf ». "
-                       "Installez un lecteur de fichiers PDF."),
+        QStringLiteral("Aucun programme n'a pu ouvrir le guide « %1 ». "
+                       "Installez un lecteur de fichiers PDF.")
+            .arg(QDir::toNativeSeparators(guide)),
         DialogKind::Warning, DialogButton::OK, 0);
 }
 
@@ -59,7 +76,8 @@ void startOpener(QWidget* window, const QString& opener, const QString& guide)
     process->setArguments({ guide });
     process->setStandardInputFile(QProcess::nullDevice());
     const QPointer<QWidget> owner(window);
-    const auto failed = [owner] { RunGuarded(owner, [owner] { noticeNoViewer(owner); }); };
+    const auto failed
+        = [owner, guide] { RunGuarded(owner, [owner, guide] { noticeNoViewer(owner, guide); }); };
     QObject::connect(process, &QProcess::finished, process,
         [process, failed](int code, QProcess::ExitStatus status) {
             process->deleteLater();
@@ -78,9 +96,10 @@ void startOpener(QWidget* window, const QString& opener, const QString& guide)
 
 } // namespace
 
-void OpenReadme(QWidget* window, const QStringList& candidates, const QString& opener)
+void OpenReadme(QWidget* window, const QStringList& candidates)
 {
     const QString guide = FindReadme(candidates);
+    const QString opener = DesktopOpener();
     if (guide.isEmpty()) {
         NoticeDialog(window,
             QStringLiteral("Le guide d'utilisation « Lisez-moi.pdf » est introuvable."),
@@ -88,6 +107,6 @@ void OpenReadme(QWidget* window, const QStringList& candidates, const QString& o
     } else if (!opener.isEmpty()) {
         startOpener(window, opener, guide);
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) {
-        noticeNoViewer(window);
+        noticeNoViewer(window, guide);
     }
 }

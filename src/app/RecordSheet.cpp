@@ -19,13 +19,21 @@ QString section(const QString& title)
     return QStringLiteral("<h3 style=\"color: #2e7d32;\">%1</h3>").arg(SheetCell(title));
 }
 
+// A date field the user left empty reads "__/__/__" in the window, "  /  /  " in the file: on
+// paper it is a blank, not a row of marks.
+QString dateText(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) ? text
+                                                                                      : QString();
+}
+
 QString body(const RecordSheet& sheet, int dotsPerInch)
 {
     const QString name
         = sheet.name.isEmpty() ? QStringLiteral("Identité non enregistrée") : sheet.name;
     QString promotions;
     for (std::size_t i = 0; i < 3; ++i)
-        promotions += SheetRow(RhythmLabel(sheet.rhythms[i]), sheet.promotionDates[i]);
+        promotions += SheetRow(RhythmLabel(sheet.rhythms[i]), dateText(sheet.promotionDates[i]));
     const QString seniority = QStringLiteral("%1 a %2 m %3 j, soit %4 ans")
                                   .arg(sheet.years, sheet.months, sheet.days, sheet.decimalYears);
     return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(SheetCell(kTitle))
@@ -33,16 +41,18 @@ QString body(const RecordSheet& sheet, int dotsPerInch)
         + SheetTable(SheetRow(QStringLiteral("NUMEN"), sheet.numen)
                 + SheetRow(QStringLiteral("Corps"), sheet.corps)
                 + SheetRow(QStringLiteral("Échelon détenu"), sheet.step)
-                + SheetRow(QStringLiteral("Atteint le"), sheet.promotionDate),
+                + SheetRow(QStringLiteral("Atteint le"), dateText(sheet.promotionDate)),
             dotsPerInch)
         + section(sheet.heading) + SheetTable(promotions, dotsPerInch)
         + section(QStringLiteral("Ancienneté"))
-        + SheetTable(SheetRow(QStringLiteral("Ancienneté à partir du"), sheet.seniorityStart)
-                + SheetRow(QStringLiteral("Ancienneté au"), sheet.referenceDate)
+        + SheetTable(
+            SheetRow(QStringLiteral("Ancienneté à partir du"), dateText(sheet.seniorityStart))
+                + SheetRow(QStringLiteral("Ancienneté au"), dateText(sheet.referenceDate))
                 + SheetRow(QStringLiteral("Ancienneté"), seniority),
             dotsPerInch)
         + section(QStringLiteral("Dernière inspection"))
-        + SheetTable(SheetRow(QStringLiteral("Dernière inspection le"), sheet.inspectionDate)
+        + SheetTable(
+            SheetRow(QStringLiteral("Dernière inspection le"), dateText(sheet.inspectionDate))
                 + SheetRow(QStringLiteral("Note obtenue"), sheet.mark)
                 + SheetRow(QStringLiteral("Appréciation adverbiale"), sheet.appraisal),
             dotsPerInch)
@@ -50,7 +60,7 @@ QString body(const RecordSheet& sheet, int dotsPerInch)
         + SheetTable(SheetRow(QStringLiteral("Gestion"),
                          QStringLiteral("%1    %2").arg(sheet.gestion1, sheet.gestion2))
                 + SheetRow(QStringLiteral("Poste"), sheet.poste)
-                + SheetRow(QStringLiteral("Lettre (n°RNE école)"), sheet.letter),
+                + SheetRow(QStringLiteral("Lettre (n° RNE école)"), sheet.letter),
             dotsPerInch)
         + section(QStringLiteral("Identification"))
         + SheetTable(SheetRow(QStringLiteral("Min."), sheet.min)

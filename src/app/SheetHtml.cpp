@@ -4,10 +4,21 @@
 
 QString SheetCell(const QString& text) { return text.toHtmlEscaped(); }
 
+namespace {
+
+// A cell with nothing to show holds a no-break space: Qt lays out a table whose last row
+// ends in a blank cell without the space the next heading asks above it.
+QString tableCell(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : SheetCell(text);
+}
+
+} // namespace
+
 QString SheetRow(const QString& label, const QString& value)
 {
     return QStringLiteral("<tr><td width=\"38%\" bgcolor=\"#ecffec\">%1</td><td>%2</td></tr>")
-        .arg(SheetCell(label), SheetCell(value));
+        .arg(tableCell(label), tableCell(value));
 }
 
 QString SheetTable(const QString& rows, int dotsPerInch)

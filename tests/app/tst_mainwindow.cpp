@@ -1,3 +1,4 @@
+#include "FakeOpener.h"
 #include "ScriptedAnswers.h"
 #include "Unit1.h"
 #include "app/OuterPlacement.h"
@@ -350,10 +351,15 @@ private slots:
         QCOMPARE(m_form->contextMenuPolicy(), Qt::CustomContextMenu);
     }
 
-    // F1 reaches the menu item from any control. The test platform has no program to show the
-    // guide, and a notice says so instead of nothing.
+    // F1 reaches the menu item from any control and hands the guide of the current folder to
+    // the opener. When that fails, a notice says so instead of nothing, and where the guide is.
     void f1FromAControl()
     {
+        const QString guide = QDir::current().absoluteFilePath(QStringLiteral("Lisez-moi.pdf"));
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const FakeOpener opener(QStringLiteral("exit 3"));
         auto* item = m_form->findChild<QAction*>(QStringLiteral("Lisezmoi1"));
         QSignalSpy triggered(item, &QAction::triggered);
         auto* edit = m_form->findChild<QLineEdit*>(QStringLiteral("Edit12"));
@@ -361,9 +367,12 @@ private slots:
         ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });
         QTest::keyClick(edit, Qt::Key_F1);
         QCOMPARE(triggered.count(), 1);
-        QCOMPARE(answers.seen,
-            QStringList { "Aucun programme n'a pu ouvrir le guide « Lisez-moi.pdf ». Installez "
-                          "un lecteur de fichiers PDF." });
+        QTRY_COMPARE(opener.given(), guide);
+        QTRY_COMPARE(answers.seen,
+            QStringList { QStringLiteral("Aucun programme n'a pu ouvrir le guide « %1 ». Installez "
+                                         "un lecteur de fichiers PDF.")
+                              .arg(guide) });
+        QVERIFY(file.remove());
     }
 
     // A screen reader announces each field, result and button by its French caption.

@@ -1,3 +1,4 @@
+#include "FakeOpener.h"
 #include "ScriptedAnswers.h"
 #include "app/Readme.h"
 
@@ -49,16 +50,15 @@ private slots:
     }
 
     // No guide anywhere, or no program to show one: the user is told, instead of nothing
-    // happening. The opener's own verdict counts: xdg-open with no program for PDF files ends
-    // with a failure status.
+    // happening, and told where the guide is, to open it another way. The opener's own verdict
+    // counts: xdg-open with no program for PDF files ends with a failure status.
     void guideThatCannotBeShownIsNoticed_data()
     {
         QTest::addColumn<bool>("present");
-        QTest::addColumn<QString>("opener"); // the opener's script, "absent" for a missing one
-        QTest::addColumn<QString>("notice"); // empty: none
-        const QString noViewer = QStringLiteral("Aucun programme n'a pu ouvrir le guide "
-                                                "« Lisez-moi.pdf ». Installez un lecteur de "
-                                                "fichiers PDF.");
+        QTest::addColumn<QString>("ending"); // how the opener ends; "absent": there is none
+        QTest::addColumn<QString>("notice"); // "%1" for the guide's path; empty: none
+        const QString noViewer = QStringLiteral("Aucun programme n'a pu ouvrir le guide « %1 ». "
+                                                "Installez un lecteur de fichiers PDF.");
         QTest::newRow("aucun guide") << false << "exit 0"
                                      << "Le guide d'utilisation « Lisez-moi.pdf » est introuvable.";
         QTest::newRow("aucun programme pour les PDF") << true << "exit 3" << noViewer;
@@ -70,48 +70,57 @@ private slots:
     void guideThatCannotBeShownIsNoticed()
     {
         QFETCH(bool, present);
-        QFETCH(QString, opener);
+        QFETCH(QString, ending);
         QFETCH(QString, notice);
-        const QString guide = m_directory.filePath(QStringLiteral("Lisez-moi.pdf"));
+        // A folder whose name a shortened path would lose.
+        QVERIFY(QDir().mkpath(m_directory.filePath(QStringLiteral("Guides d'école"))));
+        const QString guide = m_directory.filePath(QStringLiteral("Guides d'école/Lisez-moi.pdf"));
         QFile::remove(guide);
         if (present) {
             QFile file(guide);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        // The opener leaves a mark when it has run, with the file it was given.
-        const QString script = m_directory.filePath(QStringLiteral("ouvreur"));
-        const QString mark = m_directory.filePath(QStringLiteral("ouvert"));
-        QFile::remove(script);
-        QFile::remove(mark);
-        if (opener != u"absent") {
-            QFile file(script);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(
-                QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n%2\n").arg(mark, opener).toUtf8());
-            file.close();
-            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
-        }
+        const bool absent = ending == u"absent";
+        const FakeOpener opener(absent ? std::nullopt : std::optional(ending));
         ScriptedAnswers answers(notice.isEmpty()
                 ? std::vector<ScriptedAnswers::Step> {}
                 : std::vector { ClickButton(QStringLiteral("OK")) });
-        OpenReadme(nullptr, { guide }, script);
-        if (present && opener != u"absent") {
-            const auto given = [&mark] {
-                QFile file(mark);
-                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
-                                                      : QString();
-            };
-            QTRY_COMPARE(given(), guide);
-        }
+        OpenReadme(nullptr, { guide });
+        if (present && !absent)
+            QTRY_COMPARE(opener.given(), guide);
         if (notice.isEmpty()) {
             // The opener has ended well: nothing is said.
             QTest::qWait(300);
             QCOMPARE(answers.seen, QStringList {});
             return;
         }
+        notice.replace(QStringLiteral("%1"), guide);
         QTRY_COMPARE(answers.seen, QStringList { notice });
         QCOMPARE(answers.boxes[0].kind, ScriptedAnswers::Box::Notice);
         QCOMPARE(answers.boxes[0].buttons, DialogButtons(DialogButton::OK));
+    }
+
+    // Without an opener given or the desktop's, the guide goes to Qt, which cannot show it
+    // either on the test platform: the same notice.
+    void noDesktopOpenerIsNoticed()
+    {
+        const QString guide = m_directory.filePath(QStringLiteral("Lisez-moi.pdf"));
+        {
+            QFile file(guide);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir nothing;
+        qputenv("PATH", QFile::encodeName(nothing.path()));
+        const QString opener = DesktopOpener();
+        ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });
+        OpenReadme(nullptr, { guide });
+        qputenv("PATH", path);
+        QCOMPARE(opener, QString());
+        QTRY_COMPARE(answers.seen,
+            QStringList { QStringLiteral("Aucun programme n'a pu ouvrir le guide « %1 ». Installez "
+                                         "un lecteur de fichiers PDF.")
+                              .arg(guide) });
     }
 };
 

@@ -69,6 +69,28 @@ QString textOf(const QString& pdf)
     return run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).simplified();
 }
 
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The PDF's words in reading order, with their places on the page.
+std::vector<Word> wordsOf(const QString& pdf)
+{
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    const QString html
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({ match.captured(5), QRectF(topLeft, bottomRight) });
+    }
+    return words;
+}
+
 int pagesOf(const QString& pdf, const QString& pictures)
 {
     run(QStringLiteral("pdftoppm"),
@@ -121,6 +143,8 @@ private slots:
             QStringLiteral("Être promouvable ne signifie pas être promu.") };
         if (!sheet.step.isEmpty())
             expected << sheet.step;
+        // The label of the school's code, spelt as the window's reader says it.
+        expected << QStringLiteral("Lettre (n° RNE école) ") + sheet.letter;
         for (std::size_t i = 0; i < 3; ++i)
             expected << RhythmLabel(sheet.rhythms[i]) + u' ' + sheet.promotionDates[i];
         for (const QString& value : expected)
@@ -208,6 +232,91 @@ private slots:
                      .entryList({ QStringLiteral("vidée*") }, QDir::Files | QDir::Hidden)
                      .size(),
             saved ? 1 : 0);
+    }
+
+    // An empty date field prints as a blank: the window's marks ("__/__/__") and the file's
+    // spaces ("  /  /  ") are no date. Each date is read between its label and the next one.
+    void emptyDatePrintsBlank_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("champ de date vide") << "__/__/__"
+                                            << "";
+        QTest::newRow("date vide du fichier") << "  /  /  "
+                                              << "";
+        QTest::newRow("rien") << ""
+                              << "";
+        QTest::newRow("une date") << "12/03/24"
+                                  << "12/03/24";
+        QTest::newRow("une date commencée") << "12/__/__"
+                                            << "12/__/__";
+    }
+    void emptyDatePrintsBlank()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, printed);
+        RecordSheet sheet = dupont();
+        for (QString* field : { &sheet.promotionDate, &sheet.seniorityStart, &sheet.referenceDate,
+                 &sheet.inspectionDate })
+            *field = date;
+        sheet.promotionDates.fill(date);
+        const QString pdf = m_directory.filePath(QStringLiteral("dates.pdf"));
+        WriteRecordSheetPdf(sheet, pdf);
+        const QString text = textOf(pdf);
+        for (const QString& expected : { QStringLiteral("Atteint le %1 Vous êtes promouvable"),
+                 QStringLiteral("Au grand choix %1 Au choix %1 À l'ancienneté %1 Ancienneté"),
+                 QStringLiteral("Ancienneté à partir du %1 Ancienneté au %1 Ancienneté 21 a"),
+                 QStringLiteral("Dernière inspection le %1 Note obtenue") }) {
+            const QString line = expected.arg(printed).simplified();
+            QVERIFY2(text.contains(line),
+                qPrintable(QStringLiteral("« %1 » manque dans : %2").arg(line, text)));
+        }
+    }
+
+    // Every heading stands apart from the table above it by the same space, also when that
+    // table ends in an empty box, as the appraisal and the letter often are. The space is
+    // measured from the lowest word above the heading: each table's last row has its label.
+    void sectionsAreEquallySpaced_data()
+    {
+        QTest::addColumn<RecordSheet>("sheet");
+        QTest::newRow("fiche remplie") << dupont();
+        RecordSheet emptyLast = dupont();
+        emptyLast.promotionDate = QStringLiteral("__/__/__");
+        emptyLast.promotionDates[2].clear();
+        emptyLast.appraisal.clear();
+        emptyLast.letter.clear();
+        QTest::newRow("dernières cases vides") << emptyLast;
+        RecordSheet blanks = dupont();
+        blanks.promotionDate = QStringLiteral("  /  /  ");
+        blanks.appraisal = QStringLiteral("   ");
+        blanks.letter = QStringLiteral(" ");
+        QTest::newRow("dernières cases de blancs") << blanks;
+    }
+    void sectionsAreEquallySpaced()
+    {
+        QFETCH(RecordSheet, sheet);
+        const QString pdf = m_directory.filePath(QStringLiteral("sections.pdf"));
+        WriteRecordSheetPdf(sheet, pdf);
+        const std::vector<Word> words = wordsOf(pdf);
+        QMap<qreal, QString> spaces; // the space above each heading, in points
+        auto from = words.begin();
+        for (const QString heading :
+            { "Vous", "Ancienneté", "Dernière", "Affectation", "Identification" }) {
+            const auto found = std::find_if(
+                from, words.end(), [&heading](const Word& word) { return word.text == heading; });
+            QVERIFY2(found != words.end() && found != words.begin(), qPrintable(heading));
+            const auto lowest = std::max_element(words.begin(), found,
+                [](const Word& a, const Word& b) { return a.box.bottom() < b.box.bottom(); });
+            spaces.insert(found->box.top() - lowest->box.bottom(), heading);
+            from = found + 1;
+        }
+        // One point of play: the page's lines fall on whole dots.
+        QVERIFY2(spaces.lastKey() - spaces.firstKey() < 1.5,
+            qPrintable(QStringLiteral("%1 : %2 pt, %3 : %4 pt")
+                           .arg(spaces.first())
+                           .arg(spaces.firstKey())
+                           .arg(spaces.last())
+                           .arg(spaces.lastKey())));
     }
 
     // Each promotion reads as its rhythm, then its date, without the window's punctuation.

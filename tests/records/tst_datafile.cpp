@@ -350,14 +350,23 @@ private slots:
         WriteDataFile(stored);
         const QByteArray before = DataFileBytes();
         QCOMPARE(::chmod(kDataFileName, mode_t(fileMode)), 0);
+        struct stat made { };
+        QCOMPARE(::stat(kDataFileName, &made), 0);
         QCOMPARE(
             ::chmod(QFile::encodeName(m_directory->path()).constData(), mode_t(directoryMode)), 0);
         giveToTheProbeUser({ QString::fromLatin1(kDataFileName), kLockFile, m_directory->path() });
         QCOMPARE(runProbeUnprivileged(operation), output);
         QCOMPARE(::chmod(QFile::encodeName(m_directory->path()).constData(), 0700), 0);
-        if (recordsAfter < 0)
+        if (recordsAfter < 0) {
+            // The very file, with its mode, not one put in its place; then readable again, for a
+            // test that is not root.
+            struct stat left { };
+            QCOMPARE(::stat(kDataFileName, &left), 0);
+            QCOMPARE(left.st_ino, made.st_ino);
+            QCOMPARE(left.st_mode, made.st_mode);
+            QCOMPARE(::chmod(kDataFileName, 0600), 0);
             QCOMPARE(DataFileBytes(), before);
-        else
+        } else
             QCOMPARE(DataFileBytes().size(), recordsAfter * IdentityRecord::kSize);
         QCOMPARE(QFile::exists(QString::fromLatin1(kDataFileName)), recordsAfter != 0);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).filter(u"tmp"),
