@@ -718,6 +718,29 @@ private slots:
         QCOMPARE(failing.state(), traced.state());
     }
 
+    // Each rewrite writes a temporary file of its own: with one fixed name, a copy whose lock
+    // was taken away (a folder on a server that restarted) would write into another's.
+    void temporaryNamesDiffer()
+    {
+        const Sandbox traced(recordsOf(3));
+        const QString traceFile = traced.path()
+            + QStringLiteral("/../trace-noms-%1.txt").arg(QCoreApplication::applicationPid());
+        QCOMPARE(runProbe(traced, { "many", "Nom", "4" }, { "-f", "-qq", "-o", traceFile }).output,
+            QStringLiteral("ok"));
+        const auto calls = tracedCalls(traceFile);
+        QFile::remove(traceFile);
+        static const QRegularExpression temporary(
+            QStringLiteral("\"(\\.DatProf\\.pcv\\.\\w{6}\\.tmp)\".*O_CREAT"));
+        QStringList names;
+        for (const auto& [name, occurrence, arguments] : calls)
+            if (name == u"openat" && temporary.match(arguments).hasMatch())
+                names << temporary.match(arguments).captured(1);
+        // Four saves, a delete and a save of "Commun": six rewrites.
+        QCOMPARE(names.size(), 6);
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 6);
+    }
+
     // Killed at any moment, a save leaves the old file or a new one, never a mixture; what it
     // left beside the file goes at the next save.
     void killedSaves_data()
