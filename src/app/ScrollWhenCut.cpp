@@ -33,11 +33,10 @@ void ScrollWhenCut::moveControlsIntoScrollArea()
     auto* content = new QWidget(m_window);
     content->setMinimumSize(m_layout);
     for (QWidget* control : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control == m_area || control == content || control->isWindow())
-            continue;
-        const bool shown = !control->isHidden();
-        control->setParent(content);
-        control->setVisible(shown);
+        // Hidden by the move, each control shows again with the content, unless it was hidden
+        // on purpose.
+        if (control != m_area && control != content && !control->isWindow())
+            control->setParent(content);
     }
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setFocusPolicy(Qt::NoFocus);

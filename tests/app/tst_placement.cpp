@@ -176,16 +176,21 @@ private slots:
     void focusComesIntoView_data()
     {
         QTest::addColumn<QString>("from"); // where the focus is first
+        QTest::addColumn<bool>("fromTheEnd"); // the content scrolled to its end first
         QTest::addColumn<bool>("byTab"); // then Tab is pressed, or else the program moves it
         QTest::addColumn<QString>("to");
-        QTest::newRow("Tab jusqu'au N° Dos., en bas à droite") << "Edit13" << true << "Edit14";
-        QTest::newRow("Tab jusqu'à la lettre, à droite") << "RadioButton1" << true << "Edit15";
-        QTest::newRow("par le programme, en bas à gauche") << "Edit9" << false << "Button2";
-        QTest::newRow("par le programme, retour en haut") << "Edit14" << false << "Edit9";
+        QTest::newRow("Tab jusqu'au N° Dos., en bas à droite")
+            << "Edit13" << false << true << "Edit14";
+        QTest::newRow("Tab jusqu'à la lettre, à droite")
+            << "RadioButton1" << false << true << "Edit15";
+        QTest::newRow("par le programme, en bas à gauche")
+            << "Edit9" << false << false << "Button2";
+        QTest::newRow("par le programme, retour en haut") << "Edit14" << true << false << "Edit9";
     }
     void focusComesIntoView()
     {
         QFETCH(QString, from);
+        QFETCH(bool, fromTheEnd);
         QFETCH(bool, byTab);
         QFETCH(QString, to);
         TForm1 form;
@@ -193,16 +198,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.resize(300, 200);
         QCoreApplication::processEvents();
+        auto* area = form.findChild<QScrollArea*>();
+        QVERIFY(area);
         QWidget* start = control(form, qPrintable(from));
         QWidget* target = control(form, qPrintable(to));
         start->setFocus(Qt::OtherFocusReason);
+        if (fromTheEnd) {
+            for (QScrollBar* bar : { area->horizontalScrollBar(), area->verticalScrollBar() })
+                bar->setValue(bar->maximum());
+        }
         if (byTab)
             QTest::keyClick(start, Qt::Key_Tab);
         else
             target->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), target);
-        auto* area = form.findChild<QScrollArea*>();
-        QVERIFY(area);
         const QRect shown(target->mapTo(area->viewport(), QPoint()), target->size());
         QVERIFY2(area->viewport()->rect().contains(shown),
             qPrintable(QStringLiteral("%1 en %2,%3").arg(to).arg(shown.x()).arg(shown.y())));
