@@ -19,11 +19,11 @@ if [ "${1-}" != --on-screen ]; then
     run 1280x1024 1 centred "636 x 540"
     run 1920x1080 2 centred "1272 x 1080"
     run 1366x768 1.5 scrolls
-    run 1280x1024 1 dragged
+    run 1280x1024 1 dragged "636 x 540"
     exit 0
 fi
 
-program=$2 screen=$3 scale=$4 case=$5
+program=$2 screen=$3 scale=$4 case=$5 expected=${6-}
 screen_width=${screen%x*}
 screen_height=${screen#*x}
 work="$(mktemp -d)"
@@ -97,14 +97,18 @@ near() { [ $(($1 - $2)) -le "$slack" ] && [ $(($2 - $1)) -le "$slack" ]; }
 [ $((x + width)) -le "$screen_width" ] || fail "la droite sort de l écran"
 [ $((y + height)) -le "$screen_height" ] || fail "le bas sort de l écran"
 
-case $case in
-centred)
-    read -r want_width _ want_height <<<"$6"
+# The window is of the expected outer size, "width x height", and centred on the screen.
+centred() {
+    local want_width want_height
+    read -r want_width _ want_height <<<"$1"
     [ $((want_width - width)) -ge 0 ] && [ $((want_width - width)) -le "$slack" ] \
         && [ $((want_height - height)) -ge 0 ] && [ $((want_height - height)) -le "$slack" ] \
-        || fail "taille extérieure attendue $6"
-    near "$x" $(((screen_width - width) / 2)) && near "$y" $(((screen_height - height) / 2)) \
-        || fail "pas centrée"
+        && near "$x" $(((screen_width - width) / 2)) && near "$y" $(((screen_height - height) / 2))
+}
+
+case $case in
+centred)
+    centred "$expected" || fail "taille extérieure attendue $expected, centrée"
     ;;
 scrolls)
     [ "$height" -ge $((screen_height - 2)) ] || fail "pas réduite à la hauteur de l écran"
@@ -117,6 +121,7 @@ scrolls)
     typed() {
         xdotool mousemove "$(awk -v x="$cx" -v s="$scale" 'BEGIN { printf "%d", x + 559 * s }')" \
             "$(awk -v y="$((cy + ch))" -v s="$scale" 'BEGIN { printf "%d", y - 30 * s }')" click 1
+        xdotool key ctrl+a
         xdotool type --delay 60 "4217"
         xdotool key ctrl+a ctrl+c
         [ "$(clipboard)" = 4217 ]
@@ -124,7 +129,9 @@ scrolls)
     within 10 typed || fail "le dernier champ (N° Dos.) n a pas reçu la saisie : « $(clipboard) »"
     ;;
 dragged)
-    # A drag of the title bar, as a user's, started within the first three seconds.
+    # Once placed, a drag of the title bar, as a user's, within the first three seconds.
+    placed() { read -r x y width height title <<<"$(outer)" && centred "$expected"; }
+    within 10 placed || fail "pas placée au centre"
     from_x=$((x + width / 2)) from_y=$((y + title / 2))
     xdotool mousemove "$from_x" "$from_y" mousedown 1
     for step in 1 2 3 4 5 6 7 8 9 10; do
