@@ -33,28 +33,27 @@ OuterPlacement::OuterPlacement(QWidget* window, QSize outer)
 bool OuterPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     // Shown, the window asks for its place before it is mapped, so that it appears about there;
-    // exposed, it has been framed (a window manager frames a window before mapping it, and
-    // without one there is no frame): placed again with the real frame, it is left alone.
+    // its frame is not known yet, and is not asked for (Qt would keep the answer). Exposed, it
+    // has been framed (a window manager frames a window before mapping it, and without one
+    // there is no frame): placed again with the real frame, it is left alone.
     if (watched == m_window && event->type() == QEvent::Show) {
         m_window->removeEventFilter(this);
-        place();
+        place(QMargins());
         m_window->windowHandle()->installEventFilter(this);
     } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
         && m_window->windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        place();
+        place(m_window->windowHandle()->frameMargins());
     }
     return false;
 }
 
-void OuterPlacement::place()
+void OuterPlacement::place(QMargins frame)
 {
-    const OuterPlace place = PlaceOuter(m_outer, m_window->windowHandle()->frameMargins(),
-        m_window->screen()->availableGeometry(),
+    const OuterPlace place = PlaceOuter(m_outer, frame, m_window->screen()->availableGeometry(),
         m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window));
-    // Placed by its client area, moved by where its frame is found to be: how a window manager
-    // takes a position asked for before it framed the window (the frame's or the client's)
-    // differs from one to another.
-    const QPoint shift = place.frameTopLeft - m_window->frameGeometry().topLeft();
-    m_window->setGeometry(QRect(m_window->geometry().topLeft() + shift, place.client));
+    // The client's corner, inside the frame's, from the one frame read now: the widget's own
+    // frame geometry may still hold the frame it had at its last move.
+    const QPoint client = place.frameTopLeft + QPoint(frame.left(), frame.top());
+    m_window->setGeometry(QRect(client, place.client));
 }

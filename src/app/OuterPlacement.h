@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place();
+    void place(QMargins frame);
 
     QWidget* m_window;
     QSize m_outer;
