@@ -72,7 +72,7 @@ outer() {
     read -r x y w h <<<"$(client)"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
 }
-# The window settles once framed and placed: read until two readings agree, for at most 10 s.
+# The outer rectangle once it stays still: read until two readings agree, for at most 10 s.
 settle() {
     local previous="" current=""
     for _ in $(seq 100); do
@@ -83,7 +83,13 @@ settle() {
     done
     echo "$current"
 }
-read -r x y width height title <<<"$(settle)"
+# Where the window is now, in x, y, width, height and title (the frame's top).
+x=0 y=0 width=0 height=0 title=0
+look() {
+    local now
+    now=$(outer) || return 1
+    read -r x y width height title <<<"$now"
+}
 fail() {
     echo "ÉCHEC ($screen, échelle $scale) : $* ; fenêtre $width x $height en $x,$y" >&2
     cat "$work/stderr" >&2
@@ -92,26 +98,28 @@ fail() {
 # On a scaled screen Qt counts the frame in whole logical pixels: sizes may miss by the scale.
 slack=${scale%.*}
 near() { [ $(($1 - $2)) -le "$slack" ] && [ $(($2 - $1)) -le "$slack" ]; }
-
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "le haut ou la gauche sort de l écran"
-[ $((x + width)) -le "$screen_width" ] || fail "la droite sort de l écran"
-[ $((y + height)) -le "$screen_height" ] || fail "le bas sort de l écran"
-
+on_screen() {
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] \
+        && [ $((y + height)) -le "$screen_height" ]
+}
 # The window is of the expected outer size, "width x height", and centred on the screen.
 centred() {
     local want_width want_height
-    read -r want_width _ want_height <<<"$1"
+    read -r want_width _ want_height <<<"$expected"
     [ $((want_width - width)) -ge 0 ] && [ $((want_width - width)) -le "$slack" ] \
         && [ $((want_height - height)) -ge 0 ] && [ $((want_height - height)) -le "$slack" ] \
         && near "$x" $(((screen_width - width) / 2)) && near "$y" $(((screen_height - height) / 2))
 }
+placed_centred() { look && on_screen && centred; }
+# Cut to the screen: all of it on the screen, about as tall as the screen.
+placed_cut() { look && on_screen && [ "$height" -ge $((screen_height - 2)) ]; }
 
 case $case in
 centred)
-    centred "$expected" || fail "taille extérieure attendue $expected, centrée"
+    within 10 placed_centred || fail "attendue de $expected, centrée"
     ;;
 scrolls)
-    [ "$height" -ge $((screen_height - 2)) ] || fail "pas réduite à la hauteur de l écran"
+    within 10 placed_cut || fail "attendue entière sur l écran, à sa hauteur"
     # The wheel over the scroll bar at the client's right edge takes the content to its end.
     read -r cx cy cw ch <<<"$(client)"
     xdotool mousemove $((cx + cw - 4)) $((cy + ch / 2)) click --repeat 15 --delay 30 5
@@ -130,8 +138,7 @@ scrolls)
     ;;
 dragged)
     # Once placed, a drag of the title bar, as a user's, within the first three seconds.
-    placed() { read -r x y width height title <<<"$(outer)" && centred "$expected"; }
-    within 10 placed || fail "pas placée au centre"
+    within 10 placed_centred || fail "attendue de $expected, centrée"
     from_x=$((x + width / 2)) from_y=$((y + title / 2))
     xdotool mousemove "$from_x" "$from_y" mousedown 1
     for step in 1 2 3 4 5 6 7 8 9 10; do
@@ -143,7 +150,7 @@ dragged)
     [ $(((dropped_at - mapped_at) / 1000000)) -lt 2500 ] \
         || fail "déposée $(((dropped_at - mapped_at) / 1000000)) ms après son affichage : trop tard pour l essai"
     dropped="$((x - 200)) $((y - 150))"
-    at_drop() { read -r x y _ <<<"$(outer)" && [ "$x $y" = "$dropped" ]; }
+    at_drop() { look && [ "$x $y" = "$dropped" ]; }
     within 2 at_drop || fail "pas déposée en ${dropped/ /,} (le glisser n a pas pris, ou elle est aussitôt revenue)"
     # Past the first three seconds, and a little more, the window is still where it was dropped.
     left_ms=$(((mapped_at + 3600000000 - $(date +%s%N)) / 1000000))
