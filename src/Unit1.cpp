@@ -6,6 +6,7 @@
 #include "app/OuterPlacement.h"
 #include "app/Readme.h"
 #include "app/RecordSheetOutput.h"
+#include "app/ScrollWhenCut.h"
 #include "conventions/DateText.h"
 #include "conventions/LocalClock.h"
 #include "conventions/LocaleConventions.h"
@@ -111,6 +112,8 @@ TForm1::TForm1(QWidget* parent)
     Q_UNUSED(spoken);
     ui.setupUi(this);
     applyFontPixelSizes(this);
+    // The form's size as designed is what its fixed layout needs.
+    new ScrollWhenCut(this, size());
     new OuterPlacement(this, kOuterSize);
     handDateRules();
     // The first control of the tab order; Enter then presses "Calculer".

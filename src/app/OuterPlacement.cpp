@@ -2,28 +2,24 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
-namespace {
-
-// How long after its first showing a window manager may still be framing the window, and how
-// often the frame is looked at meanwhile. Later moves and resizes are the user's own.
-constexpr std::chrono::seconds kSettling { 3 };
-constexpr std::chrono::milliseconds kLookEvery { 40 };
-
-} // namespace
-
-OuterPlace PlaceOuter(QSize outer, QMargins frame, QRect available)
+OuterPlace PlaceOuter(QSize outer, QMargins frame, QRect available, int scrollBar)
 {
-    QRect placed(QPoint(), outer);
+    const bool tall = outer.height() > available.height();
+    const bool wide = outer.width() > available.width();
+    // The frame is known in whole logical pixels, each side rounded: the two sides may together
+    // miss by less than one, so a side cut to the area keeps one pixel short of it, lest its
+    // edge leave the screen on a scaled one.
+    const auto cut = [](int wanted, int room) { return wanted > room ? room - 1 : wanted; };
+    const QSize size(cut(outer.width() + (tall ? scrollBar : 0), available.width()),
+        cut(outer.height() + (wide ? scrollBar : 0), available.height()));
+    QRect placed(QPoint(), size);
     placed.moveCenter(available.center());
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
     return { placed.topLeft(),
-        outer - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) };
+        size - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) };
 }
 
 OuterPlacement::OuterPlacement(QWidget* window, QSize outer)
@@ -32,47 +28,32 @@ OuterPlacement::OuterPlacement(QWidget* window, QSize outer)
     , m_outer(outer)
 {
     window->installEventFilter(this);
-    m_settling.setInterval(kLookEvery);
-    connect(&m_settling, &QTimer::timeout, this, &OuterPlacement::placeAgainIfFramed);
 }
 
 bool OuterPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Show && !m_placedWith) {
-        m_settledBy = std::chrono::steady_clock::now() + kSettling;
-        place();
-        m_settling.start();
+    // Shown, the window asks for its place before it is mapped, so that it appears about there;
+    // its frame is not known yet, and is not asked for (Qt would keep the answer). Exposed, it
+    // has been framed (a window manager frames a window before mapping it, and without one
+    // there is no frame): placed again with the real frame, it is left alone.
+    if (watched == m_window && event->type() == QEvent::Show) {
+        m_window->removeEventFilter(this);
+        place(QMargins());
+        m_window->windowHandle()->installEventFilter(this);
+    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
+        && m_window->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        place(m_window->windowHandle()->frameMargins());
     }
     return false;
 }
 
-void OuterPlacement::placeAgainIfFramed()
+void OuterPlacement::place(QMargins frame)
 {
-    if (std::chrono::steady_clock::now() >= m_settledBy) {
-        m_settling.stop();
-        return;
-    }
-    // Until the window has settled, it is put back whenever its frame is found elsewhere than
-    // asked: the window manager may frame it, and Qt learn where it put it, in either order.
-    const OuterPlace place = PlaceOuter(m_outer, frame(), m_window->screen()->availableGeometry());
-    const QPoint off = place.frameTopLeft - m_window->frameGeometry().topLeft();
-    if (frame() != m_placedWith || m_window->size() != place.client || off.manhattanLength() > 1)
-        this->place();
-}
-
-QMargins OuterPlacement::frame() const
-{
-    return m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
-}
-
-void OuterPlacement::place()
-{
-    m_placedWith = frame();
-    const OuterPlace place
-        = PlaceOuter(m_outer, *m_placedWith, m_window->screen()->availableGeometry());
-    // Placed by its client area, moved by where its frame is found to be: how a window manager
-    // takes a position asked for before it framed the window (the frame's or the client's)
-    // differs from one to another.
-    const QPoint shift = place.frameTopLeft - m_window->frameGeometry().topLeft();
-    m_window->setGeometry(QRect(m_window->geometry().topLeft() + shift, place.client));
+    const OuterPlace place = PlaceOuter(m_outer, frame, m_window->screen()->availableGeometry(),
+        m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window));
+    // The client's corner, inside the frame's, from the one frame read now: the widget's own
+    // frame geometry may still hold the frame it had at its last move.
+    const QPoint client = place.frameTopLeft + QPoint(frame.left(), frame.top());
+    m_window->setGeometry(QRect(client, place.client));
 }

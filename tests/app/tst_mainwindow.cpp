@@ -1,7 +1,6 @@
 #include "FakeOpener.h"
 #include "ScriptedAnswers.h"
 #include "Unit1.h"
-#include "app/OuterPlacement.h"
 #include "app/Startup.h"
 
 #include <QAccessible>
@@ -569,38 +568,6 @@ private slots:
             QVERIFY(measured >= 50);
         }
         QApplication::setPalette(desktop);
-    }
-
-    // Where the window goes for a frame and a screen: centred, its client the outer size less
-    // the frame; on a screen too small, its title bar kept on it.
-    void outerPlace_data()
-    {
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("frameTopLeft");
-        QTest::addColumn<QSize>("client");
-        QTest::newRow("sans cadre")
-            << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(322, 242) << QSize(636, 540);
-        QTest::newRow("cadre d'openbox") << QMargins(1, 20, 1, 5) << QRect(0, 0, 1280, 1024)
-                                         << QPoint(322, 242) << QSize(634, 515);
-        QTest::newRow("tableau de bord en haut") << QMargins(1, 20, 1, 5) << QRect(0, 30, 1280, 994)
-                                                 << QPoint(322, 257) << QSize(634, 515);
-        QTest::newRow("écran juste assez haut")
-            << QMargins(1, 10, 1, 3) << QRect(0, 0, 960, 540) << QPoint(162, 0) << QSize(634, 527);
-        QTest::newRow("écran trop petit")
-            << QMargins(1, 13, 1, 3) << QRect(0, 0, 910, 512) << QPoint(137, 0) << QSize(634, 524);
-        QTest::newRow("écran trop petit, tableau de bord à gauche")
-            << QMargins(1, 13, 1, 3) << QRect(48, 0, 500, 400) << QPoint(48, 0) << QSize(634, 524);
-    }
-    void outerPlace()
-    {
-        QFETCH(QMargins, frame);
-        QFETCH(QRect, available);
-        QFETCH(QPoint, frameTopLeft);
-        QFETCH(QSize, client);
-        const OuterPlace place = PlaceOuter(QSize(636, 540), frame, available);
-        QCOMPARE(place.frameTopLeft, frameTopLeft);
-        QCOMPARE(place.client, client);
     }
 
     void focusStartsOnButton1()

@@ -1,87 +1,162 @@
 #!/usr/bin/env bash
-# End to end: the real program under a real window manager (openbox) on a virtual screen,
-# at scale 1, 1.5 and 2. The window's outer size, frame and title bar included, is 636 x 540
-# (times the scale), centred; on a screen too small for it, its title bar stays on screen.
+# End to end: the real program under a real window manager (openbox) on a virtual screen.
+# - At scale 1 and 2, the window's outer size, frame and title bar included, is 636 x 540
+#   (times the scale), centred.
+# - At scale 1.5 on a 1366 x 768 screen, too small for it, the whole window stays on the
+#   screen and its content scrolls: the last fields, at its bottom, can be reached and typed in.
+# - Dragged by its title bar as soon as it is placed, the window stays where it was dropped.
 # Usage: window-manager.sh PROGRAM
 set -euo pipefail
-program="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export PROGRAM="$program" WORK="$work"
-unset QT_QPA_PLATFORM
 
-# One case: screen size, scale, then the expected outer width and height, or "en haut" when
-# the window is too tall for the screen and must keep its title bar on it. On a scaled screen
-# Qt counts the frame in whole logical pixels: the outer size may then miss by the scale.
-check() {
-    local screen=$1 scale=$2 expected=$3
-    xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" env SCALE="$scale" EXPECTED="$expected" \
-        SCREEN="$screen" bash -euo pipefail -c '
-        cd "$WORK"
-        openbox >/dev/null 2>&1 &
-        wm=$!
-        # The window manager owns the screen before the program starts.
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-            sleep 0.05
-        done
-        QT_SCALE_FACTOR="$SCALE" "$PROGRAM" 2>"$WORK/stderr" &
-        pid=$!
-        trap "kill $pid $wm 2>/dev/null || true" EXIT
-        # The main window, by its title: the program may map other windows of its own.
-        window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "de parcoval" | head -n 1)
-        # The outer rectangle: the client, and the frame the window manager says it added.
-        outer() {
-            local extents x y w h
-            extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d ,)
-            [ -n "$extents" ] || return 1
-            read -r left right top bottom <<<"$extents"
-            # xwininfo gives where the client really is on the screen; xdotool would answer
-            # where it was asked to be.
-            info=$(xwininfo -id "$window")
-            X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-            Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-            WIDTH=$(sed -n "s/^ *Width: *//p" <<<"$info")
-            HEIGHT=$(sed -n "s/^ *Height: *//p" <<<"$info")
-            echo "$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
-        }
-        # The window settles once framed: read until two readings agree, for at most 10 s.
-        previous="" ; current=""
-        for _ in $(seq 100); do
-            current=$(outer || true)
-            [ -n "$current" ] && [ "$current" = "$previous" ] && break
-            previous=$current
-            sleep 0.1
-        done
-        read -r x y width height <<<"$current"
-        fail() {
-            echo "ÉCHEC ($SCREEN, échelle $SCALE) : $* ; fenêtre $width x $height en $x,$y" >&2
-            cat "$WORK/stderr" >&2
-            exit 1
-        }
-        if [ "$EXPECTED" = "en haut" ]; then
-            [ "$y" -ge 0 ] || fail "la barre de titre sort de l écran"
-            [ "$x" -ge 0 ] || fail "le bord gauche sort de l écran"
-        else
-            read -r want_width _ want_height <<<"$EXPECTED"
-            slack=${SCALE%.*}
-            [ $(( want_width - width )) -ge 0 ] && [ $(( want_width - width )) -le "$slack" ] \
-                && [ $(( want_height - height )) -ge 0 ] && [ $(( want_height - height )) -le "$slack" ] \
-                || fail "taille extérieure attendue $EXPECTED"
-            [ "$y" -ge 0 ] || fail "la barre de titre sort de l écran"
-            [ $(( y + height )) -le "${SCREEN#*x}" ] || fail "le bas sort de l écran"
-            screen_width=${SCREEN%x*}
-            screen_height=${SCREEN#*x}
-            centre_x=$(( (screen_width - width) / 2 ))
-            centre_y=$(( (screen_height - height) / 2 ))
-            [ $(( x - centre_x )) -le "$slack" ] && [ $(( centre_x - x )) -le "$slack" ] \
-                && [ $(( y - centre_y )) -le "$slack" ] && [ $(( centre_y - y )) -le "$slack" ] \
-                || fail "pas centrée ($centre_x,$centre_y attendu)"
-        fi
-        echo "$SCREEN, échelle $SCALE : $width x $height en $x,$y"
-    '
+# Each case runs this same script on a screen of its own, with openbox on it.
+if [ "${1-}" != --on-screen ]; then
+    program="$(realpath "$1")"
+    run() {
+        local screen=$1
+        shift
+        xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash "$0" --on-screen "$program" "$screen" "$@"
+    }
+    run 1280x1024 1 centred "636 x 540"
+    run 1920x1080 2 centred "1272 x 1080"
+    run 1366x768 1.5 scrolls
+    run 1280x1024 1 dragged "636 x 540"
+    exit 0
+fi
+
+program=$2 screen=$3 scale=$4 case=$5 expected=${6-}
+screen_width=${screen%x*}
+screen_height=${screen#*x}
+work="$(mktemp -d)"
+cd "$work"
+unset QT_QPA_PLATFORM
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager owns the screen before the program starts.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+QT_SCALE_FACTOR="$scale" "$program" 2>"$work/stderr" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+# The main window, by its title: the program may map other windows of its own.
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "de parcoval" | head -n 1)
+mapped_at=$(date +%s%N)
+
+# Runs the check again until it holds, for at most that many seconds.
+within() {
+    local seconds=$1 deadline
+    shift
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
-check 1280x1024 1 "636 x 540"
-check 1920x1080 2 "1272 x 1080"
-check 1366x768 1.5 "en haut"
+# The client's rectangle on the screen, as xwininfo finds it (xdotool would answer where it was
+# asked to be), and the outer one: the client and the frame the window manager says it added.
+client() {
+    local info
+    info=$(xwininfo -id "$window")
+    echo "$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")" \
+        "$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")" \
+        "$(sed -n "s/^ *Width: *//p" <<<"$info")" \
+        "$(sed -n "s/^ *Height: *//p" <<<"$info")"
+}
+outer() {
+    local extents left right top bottom x y w h
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d ,)
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read -r x y w h <<<"$(client)"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
+}
+# The outer rectangle once it stays still: read until two readings agree, for at most 10 s.
+settle() {
+    local previous="" current=""
+    for _ in $(seq 100); do
+        current=$(outer || true)
+        [ -n "$current" ] && [ "$current" = "$previous" ] && break
+        previous=$current
+        sleep 0.1
+    done
+    echo "$current"
+}
+# Where the window is now, in x, y, width, height and title (the frame's top).
+x=0 y=0 width=0 height=0 title=0
+look() {
+    local now
+    now=$(outer) || return 1
+    read -r x y width height title <<<"$now"
+}
+fail() {
+    echo "ÉCHEC ($screen, échelle $scale) : $* ; fenêtre $width x $height en $x,$y" >&2
+    cat "$work/stderr" >&2
+    exit 1
+}
+# On a scaled screen Qt counts the frame in whole logical pixels: sizes may miss by the scale.
+slack=${scale%.*}
+near() { [ $(($1 - $2)) -le "$slack" ] && [ $(($2 - $1)) -le "$slack" ]; }
+on_screen() {
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] \
+        && [ $((y + height)) -le "$screen_height" ]
+}
+# The window is of the expected outer size, "width x height", and centred on the screen.
+centred() {
+    local want_width want_height
+    read -r want_width _ want_height <<<"$expected"
+    [ $((want_width - width)) -ge 0 ] && [ $((want_width - width)) -le "$slack" ] \
+        && [ $((want_height - height)) -ge 0 ] && [ $((want_height - height)) -le "$slack" ] \
+        && near "$x" $(((screen_width - width) / 2)) && near "$y" $(((screen_height - height) / 2))
+}
+placed_centred() { look && on_screen && centred; }
+# Cut to the screen: all of it on the screen, about as tall as the screen.
+placed_cut() { look && on_screen && [ "$height" -ge $((screen_height - 2)) ]; }
+
+case $case in
+centred)
+    within 10 placed_centred || fail "attendue de $expected, centrée"
+    ;;
+scrolls)
+    within 10 placed_cut || fail "attendue entière sur l écran, à sa hauteur"
+    # The wheel over the scroll bar at the client's right edge takes the content to its end.
+    read -r cx cy cw ch <<<"$(client)"
+    xdotool mousemove $((cx + cw - 4)) $((cy + ch / 2)) click --repeat 15 --delay 30 5
+    # There, the last field of the layout (N° Dos., 30 pixels above its bottom, at 559 from its
+    # left, times the scale) takes what is typed, and gives it back through the clipboard.
+    clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+    typed() {
+        xdotool mousemove "$(awk -v x="$cx" -v s="$scale" 'BEGIN { printf "%d", x + 559 * s }')" \
+            "$(awk -v y="$((cy + ch))" -v s="$scale" 'BEGIN { printf "%d", y - 30 * s }')" click 1
+        xdotool key ctrl+a
+        xdotool type --delay 60 "4217"
+        xdotool key ctrl+a ctrl+c
+        [ "$(clipboard)" = 4217 ]
+    }
+    within 10 typed || fail "le dernier champ (N° Dos.) n a pas reçu la saisie : « $(clipboard) »"
+    ;;
+dragged)
+    # Once placed, a drag of the title bar, as a user's, within the first three seconds.
+    within 10 placed_centred || fail "attendue de $expected, centrée"
+    from_x=$((x + width / 2)) from_y=$((y + title / 2))
+    xdotool mousemove "$from_x" "$from_y" mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $((from_x - 20 * step)) $((from_y - 15 * step))
+        sleep 0.02
+    done
+    xdotool mouseup 1
+    dropped_at=$(date +%s%N)
+    [ $(((dropped_at - mapped_at) / 1000000)) -lt 2500 ] \
+        || fail "déposée $(((dropped_at - mapped_at) / 1000000)) ms après son affichage : trop tard pour l essai"
+    dropped="$((x - 200)) $((y - 150))"
+    at_drop() { look && [ "$x $y" = "$dropped" ]; }
+    within 2 at_drop || fail "pas déposée en ${dropped/ /,} (le glisser n a pas pris, ou elle est aussitôt revenue)"
+    # Past the first three seconds, and a little more, the window is still where it was dropped.
+    left_ms=$(((mapped_at + 3600000000 - $(date +%s%N)) / 1000000))
+    [ "$left_ms" -le 0 ] || sleep "$(awk -v ms="$left_ms" 'BEGIN { print ms / 1000 }')"
+    read -r x y width height title <<<"$(settle)"
+    [ "$x $y" = "$dropped" ] || fail "revenue en $x,$y après avoir été déposée en ${dropped/ /,}"
+    ;;
+esac
+echo "$screen, échelle $scale, $case : $width x $height en $x,$y"
