@@ -190,7 +190,8 @@ void measureOperations(int argc, char* argv[])
         form.ComboBox1Change();
     });
     const double save = medianOf(50, [&](int run) {
-        SaveRecord(recordTable(), nameOf(50), [run](IdentityRecord& record) {
+        RecordTable table = form.records();
+        SaveRecord(table, nameOf(50), [run](IdentityRecord& record) {
             takeFields(record, run % 2 ? QStringLiteral("bien") : QStringLiteral("très bien"));
         });
     });

@@ -355,7 +355,9 @@ void TForm1::Button1Click(QObject*)
     ui.Edit2->setText(formatDate(dates[1]));
     ui.Edit3->setText(formatDate(dates[2]));
     // From the first calculation on, dates are read and written day, month, two-digit year.
-    dateConventions().DatePattern = QStringLiteral("dd/mm/yy");
+    DateConventions conventions = dateConventions();
+    conventions.DatePattern = QStringLiteral("dd/mm/yy");
+    SetDateConventions(conventions);
     ComputeSeniority();
 }
 
@@ -394,8 +396,8 @@ void TForm1::MaskEdit3Change(QObject*) { ComputeSeniority(); }
 
 void TForm1::FormActivate(QObject*)
 {
-    decimalMark() = u',';
-    RecordTable& table = recordTable();
+    SetDecimalMark(u',');
+    RecordTable& table = m_records;
     bool loaded = false;
     // The list takes the names all at once: one at a time, it would sort and redraw for each.
     QStringList names;
@@ -421,8 +423,8 @@ void TForm1::FormActivate(QObject*)
 void TForm1::ComboBox1Change(QObject*)
 {
     // While a name is being typed, or for a name no record has, nothing changes.
-    if (const auto number = recordTable().find(ui.ComboBox1->nameText()))
-        showChosenRecord(IdentityRecord(recordTable().slot(*number)));
+    if (const auto number = m_records.find(ui.ComboBox1->nameText()))
+        showChosenRecord(IdentityRecord(m_records.slot(*number)));
 }
 
 void TForm1::Button2Click(QObject*)
@@ -440,12 +442,12 @@ void TForm1::Button2Click(QObject*)
     // The file is written before the window is refreshed from it. The list shows what the
     // file holds, another copy's saves included, also when the disk did not confirm the save.
     const auto showSaved = [this, &name] {
-        ui.ComboBox1->setNames(recordTable().names());
+        ui.ComboBox1->setNames(m_records.names());
         ui.ComboBox1->setNameText(name);
         ComboBox1Change(nullptr);
     };
     try {
-        SaveRecord(recordTable(), name, [this](IdentityRecord& record) { takeFields(record); });
+        SaveRecord(m_records, name, [this](IdentityRecord& record) { takeFields(record); });
     } catch (const UnconfirmedChangeError&) {
         showSaved();
         throw;
@@ -467,11 +469,11 @@ void TForm1::Button3Click(QObject*)
     // what the file holds, another copy's saves included.
     const QString name = ui.ComboBox1->nameText();
     const auto showRemaining = [this, &name](bool deleted) {
-        ui.ComboBox1->setNames(recordTable().names());
+        ui.ComboBox1->setNames(m_records.names());
         ui.ComboBox1->setNameText(deleted ? QString() : name);
     };
     try {
-        showRemaining(DeleteRecord(recordTable(), name));
+        showRemaining(DeleteRecord(m_records, name));
     } catch (const UnconfirmedChangeError&) {
         showRemaining(true);
         throw;

@@ -22,6 +22,7 @@
 
 #include "app/RecordSheet.h"
 #include "records/IdentityRecord.h"
+#include "records/RecordTable.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
@@ -67,6 +68,8 @@ public:
     void Carriere1Click(QObject* Sender = nullptr);
     // What the window shows now, as the sheet shows it.
     RecordSheet CurrentRecordSheet() const;
+    // The records as the last load, save or delete left them.
+    const RecordTable& records() const { return m_records; }
 
 protected:
     bool event(QEvent* event) override;
@@ -89,5 +92,6 @@ private:
     void showChosenRecord(const IdentityRecord& record);
 
     Ui::TForm1 ui;
+    RecordTable m_records;
     bool m_activated = false;
 };

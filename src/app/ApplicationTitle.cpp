@@ -1,10 +1,18 @@
 #include "ApplicationTitle.h"
 
-QString& applicationTitle()
+namespace {
+
+QString& storedTitle()
 {
     static QString title;
     return title;
 }
+
+} // namespace
+
+const QString& applicationTitle() { return storedTitle(); }
+
+void SetApplicationTitle(const QString& title) { storedTitle() = title; }
 
 QString ApplicationTitleFrom(const QString& executablePath)
 {

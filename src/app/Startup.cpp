@@ -40,7 +40,7 @@ void prepareApplication(QApplication& application)
     if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    applicationTitle() = ApplicationTitleFrom(QApplication::applicationFilePath());
+    SetApplicationTitle(ApplicationTitleFrom(QApplication::applicationFilePath()));
     // The same picture in the title bar, the task bar and the menu entry, installed or not.
     QIcon icon;
     for (const int size : { 32, 64, 128 })

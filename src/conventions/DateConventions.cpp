@@ -1,10 +1,18 @@
 #include "DateConventions.h"
 
-DateConventions& dateConventions()
+namespace {
+
+DateConventions& stored()
 {
     static DateConventions conventions;
     return conventions;
 }
+
+} // namespace
+
+const DateConventions& dateConventions() { return stored(); }
+
+void SetDateConventions(const DateConventions& conventions) { stored() = conventions; }
 
 PartOrder PartOrderOf(QStringView pattern)
 {

@@ -31,8 +31,9 @@ struct DateConventions {
     QString LongDatePattern = QStringLiteral("mmmm d, yyyy");
 };
 
-// The conventions every date text of the running program goes through.
-DateConventions& dateConventions();
+// The conventions every date text of the running program goes through, and their one setter.
+const DateConventions& dateConventions();
+void SetDateConventions(const DateConventions& conventions);
 
 enum class PartOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 

@@ -109,6 +109,8 @@ QChar ReadDecimalMark(const QLocale& locale)
 void ReadConventionsFromSystemLocale()
 {
     const QLocale locale = QLocale::system();
-    ReadDateConventions(locale, dateConventions());
-    decimalMark() = ReadDecimalMark(locale);
+    DateConventions conventions = dateConventions();
+    ReadDateConventions(locale, conventions);
+    SetDateConventions(conventions);
+    SetDecimalMark(ReadDecimalMark(locale));
 }

@@ -10,11 +10,19 @@
 #include <limits>
 #include <optional>
 
-QChar& decimalMark()
+namespace {
+
+QChar& storedMark()
 {
     static QChar mark = u'.';
     return mark;
 }
+
+} // namespace
+
+QChar decimalMark() { return storedMark(); }
+
+void SetDecimalMark(QChar mark) { storedMark() = mark; }
 
 QString FormatInteger(std::int32_t value) { return QString::number(value); }
 

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// The decimal separator of the running program's number texts.
-QChar& decimalMark();
+// The decimal separator of the running program's number texts, and its one setter.
+QChar decimalMark();
+void SetDecimalMark(QChar mark);
 
 QString FormatInteger(std::int32_t value);
 QString FormatInteger(std::int64_t value);

@@ -40,14 +40,20 @@ std::optional<StepDurations> DurationsOf(Corps corps, int stepIndex)
     return table[std::size_t(stepIndex)];
 }
 
-StepDurations& currentDurations()
+namespace {
+
+StepDurations& storedDurations()
 {
     static StepDurations durations;
     return durations;
 }
 
+} // namespace
+
+const StepDurations& currentDurations() { return storedDurations(); }
+
 void SelectDurations(Corps corps, int stepIndex)
 {
     if (const auto durations = DurationsOf(corps, stepIndex))
-        currentDurations() = *durations;
+        storedDurations() = *durations;
 }

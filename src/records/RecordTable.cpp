@@ -9,12 +9,6 @@ std::optional<int> RecordTable::find(const QString& name) const
     return std::nullopt;
 }
 
-RecordTable& recordTable()
-{
-    static RecordTable table;
-    return table;
-}
-
 QStringList RecordTable::names() const
 {
     QStringList result;

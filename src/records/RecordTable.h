@@ -25,6 +25,3 @@ struct RecordTable {
     // The names of records 1 to count.
     QStringList names() const;
 };
-
-// The table of the running program.
-RecordTable& recordTable();

@@ -42,9 +42,8 @@ struct Person {
 
 // A fresh start of the program in an empty directory of its own: the conventions of a
 // machine without a locale, today 10 December 2026, and the given data file. Whatever it
-// changes of the process (the conventions, the decimal mark, the durations, the table, the
-// clock, the current directory) is as it was once it goes. A box that no script of the test
-// answers fails the test at once.
+// changes of the process (the conventions, the decimal mark, the clock, the current directory) is
+// as it was once it goes. A box that no script of the test answers fails the test at once.
 class WindowFixture {
 public:
     explicit WindowFixture(
@@ -52,13 +51,13 @@ public:
     {
         QVERIFY(m_directory.isValid());
         QVERIFY(QDir::setCurrent(m_directory.path()));
-        recordTable() = RecordTable {};
-        currentDurations() = StepDurations {};
-        ReadDateConventions(QLocale::c(), dateConventions());
-        dateConventions().YearWindow = 50;
+        DateConventions conventions;
+        ReadDateConventions(QLocale::c(), conventions);
+        conventions.YearWindow = 50;
         if (!localePattern.isEmpty())
-            dateConventions().DatePattern = localePattern;
-        decimalMark() = u'.';
+            conventions.DatePattern = localePattern;
+        SetDateConventions(conventions);
+        SetDecimalMark(u'.');
         SetLocalClock([] { return std::chrono::year { 2026 } / 12 / 10; });
         if (!people.empty()) {
             std::vector<IdentityRecord> records;
@@ -73,10 +72,8 @@ public:
     {
         m_form.reset();
         SetLocalClock({});
-        dateConventions() = m_saved.conventions;
-        decimalMark() = m_saved.mark;
-        currentDurations() = m_saved.durations;
-        recordTable() = m_saved.table;
+        SetDateConventions(m_saved.conventions);
+        SetDecimalMark(m_saved.mark);
         QDir::setCurrent(m_saved.directory);
     }
     WindowFixture(const WindowFixture&) = delete;
@@ -133,8 +130,6 @@ private:
     struct SavedState {
         DateConventions conventions = dateConventions();
         QChar mark = decimalMark();
-        StepDurations durations = currentDurations();
-        RecordTable table = recordTable();
         QString directory = QDir::currentPath();
     };
     SavedState m_saved;

@@ -363,9 +363,11 @@ private slots:
         WindowFixture window;
         window.start();
         QCOMPARE(decimalMark(), QChar(u','));
-        dateConventions().DatePattern = QStringLiteral("yy-mm-dd");
-        dateConventions().DateDelimiter = u'-';
-        dateConventions().YearWindow = 30;
+        DateConventions changed = dateConventions();
+        changed.DatePattern = QStringLiteral("yy-mm-dd");
+        changed.DateDelimiter = u'-';
+        changed.YearWindow = 30;
+        SetDateConventions(changed);
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(&window.form(), &change);
         QCOMPARE(decimalMark(), QChar(u'.'));

@@ -92,8 +92,12 @@ class TestDialogs : public QObject {
 
 private slots:
     // The caption of the Custom kind and of the error report.
-    void init() { m_title = std::exchange(applicationTitle(), QStringLiteral("Parcoval")); }
-    void cleanup() { applicationTitle() = m_title; }
+    void init()
+    {
+        m_title = applicationTitle();
+        SetApplicationTitle(QStringLiteral("Parcoval"));
+    }
+    void cleanup() { SetApplicationTitle(m_title); }
 
     void ask_data()
     {

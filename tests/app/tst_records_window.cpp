@@ -104,7 +104,7 @@ private slots:
             QVERIFY(answers.done());
         }
         QCOMPARE(NamesInFile(), (QStringList { "Martin", "martin" }));
-        QCOMPARE(recordTable().count, 2);
+        QCOMPARE(window.form().records().count, 2);
         {
             ScriptedAnswers answers({ ClickButton(QStringLiteral("Yes")) });
             window.edit<QPushButton>("Button3")->click();
@@ -128,9 +128,10 @@ private slots:
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.left(153), before.left(153));
         QCOMPARE(after.mid(306), before.mid(306));
+        QCOMPARE(ReadField(window.form().records().slot(2), RecordField::Appraisal),
+            QStringLiteral("excellent"));
         QCOMPARE(
-            ReadField(recordTable().slot(2), RecordField::Appraisal), QStringLiteral("excellent"));
-        QCOMPARE(ReadField(recordTable().slot(2), RecordField::Step), QStringLiteral("3"));
+            ReadField(window.form().records().slot(2), RecordField::Step), QStringLiteral("3"));
         QCOMPARE(window.names()->names(), (QStringList { "Albert", "Maëlle", "Zoé" }));
     }
 
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromLatin1(kDataFileName)));
         QCOMPARE(window.names()->count(), 0);
         QCOMPARE(window.names()->nameText(), QString());
-        QCOMPARE(recordTable().count, 0);
+        QCOMPARE(window.form().records().count, 0);
         // The controls still show the deleted record until another is chosen.
         QCOMPARE(window.date("MaskEdit1"), QStringLiteral("15/06/20"));
         ScriptedAnswers save({ EnterName(QStringLiteral("Albert")) });
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(DataFileBytes(), before);
         QCOMPARE(window.names()->names(), (QStringList { "Albert", "Zoé" }));
         QCOMPARE(window.names()->nameText(), QStringLiteral("Albert"));
-        QCOMPARE(recordTable().count, 2);
+        QCOMPARE(window.form().records().count, 2);
     }
 
     // A name no loaded record has: nothing changes, and the file is left alone. The delete
@@ -335,7 +336,7 @@ private slots:
         window.edit<QPushButton>("Button3")->click();
         QCOMPARE(answers.seen.size(), 2);
         QCOMPARE(answers.seen[1], QStringLiteral("Accès au fichier refusé."));
-        QCOMPARE(recordTable().count, 2);
+        QCOMPARE(window.form().records().count, 2);
         QCOMPARE(window.names()->names(), (QStringList { "Albert", "Zoé" }));
         QCOMPARE(window.names()->nameText(), QStringLiteral("Albert"));
         QVERIFY(QDir().rmdir(QString::fromLatin1(kDataFileName)));

@@ -50,10 +50,10 @@ private slots:
     {
         QCOMPARE(DateConventions().YearWindow, std::uint16_t(50));
         const DateConventions saved = dateConventions();
-        dateConventions() = DateConventions();
+        SetDateConventions(DateConventions());
         ReadConventionsFromSystemLocale();
         QCOMPARE(dateConventions().YearWindow, std::uint16_t(50));
-        dateConventions() = saved;
+        SetDateConventions(saved);
     }
 
     void maskedFieldTextReadsAsDayMonthYear_data()

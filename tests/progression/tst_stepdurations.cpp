@@ -25,7 +25,6 @@ class TestStepDurations : public QObject {
 private slots:
     // What a fresh process holds, before any test selects anything.
     void initTestCase() { QCOMPARE(currentDurations(), kNone); }
-    void cleanup() { currentDurations() = kNone; }
 
     // The whole career under each rhythm, the sum of its ten rows: the published totals.
     void totalsOfEachRhythm_data()
@@ -126,9 +125,9 @@ private slots:
     {
         QFETCH(int, stepIndex);
         QVERIFY(!DurationsOf(Corps::Instituteur, stepIndex));
-        SelectDurations(Corps::ProfesseurDesEcoles, stepIndex);
-        QCOMPARE(currentDurations(), kNone);
         SelectDurations(Corps::ProfesseurDesEcoles, 3);
+        SelectDurations(Corps::ProfesseurDesEcoles, stepIndex);
+        QCOMPARE(currentDurations(), (StepDurations { 24, 30, 30 }));
         SelectDurations(Corps::Instituteur, stepIndex);
         QCOMPARE(currentDurations(), (StepDurations { 24, 30, 30 }));
     }
