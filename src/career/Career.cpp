@@ -2,6 +2,7 @@
 
 #include "CareerErrors.h"
 #include "CareerText.h"
+#include "ClasseExceptionnelle.h"
 #include "Pay.h"
 #include "RulesDescription.h"
 
@@ -150,5 +151,8 @@ CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
         timeline.horsClasseNormal = HorsClasseOutlookOf(grid, normal, input.since);
         timeline.horsClasseBonified = HorsClasseOutlookOf(grid, bonified, input.since);
     }
+    if (input.grade == CareerGrade::HorsClasse)
+        timeline.classeExceptionnelle
+            = ClasseExceptionnelleText(grid, normal, input.since, input.rulesDate);
     return timeline;
 }

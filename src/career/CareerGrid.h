@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CareerStep.h"
+#include "ClasseExceptionnelleRule.h"
 #include "conventions/Calendar.h"
 
 #include <QString>
@@ -65,6 +66,8 @@ struct CareerGrid {
     PointValue point;
     std::vector<GradeScale> grades; // one for each CareerGrade, in the enum's order
     HorsClasseRule horsClasse;
+    // Empty for a grid that gives no rule of access to the classe exceptionnelle.
+    std::optional<ClasseExceptionnelleRule> classeExceptionnelle;
 
     const GradeScale& Scale(CareerGrade grade) const;
 };

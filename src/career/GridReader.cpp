@@ -267,6 +267,51 @@ HorsClasseRule ReadHorsClasse(
     return rule;
 }
 
+ClasseExceptionnellePlacement ReadExceptionnellePlacement(
+    const Reader& reader, const CareerGrid& grid, const QJsonValue& value, const QString& path)
+{
+    const QJsonObject object = reader.Object(value, path);
+    ClasseExceptionnellePlacement placement;
+    placement.fromEchelon = reader.Count(object, QStringLiteral("depuis_echelon"), path, 1);
+    placement.toEchelon = reader.Count(object, QStringLiteral("vers_echelon"), path, 1);
+    placement.keepsTime = reader.Flag(object, QStringLiteral("anciennete_conservee"), path);
+    if (!HasEchelon(grid.Scale(CareerGrade::HorsClasse), placement.fromEchelon))
+        reader.Fail(Child(path, QStringLiteral("depuis_echelon")),
+            QStringLiteral("n'est pas un échelon de la hors classe"));
+    if (!HasEchelon(grid.Scale(CareerGrade::ClasseExceptionnelle), placement.toEchelon))
+        reader.Fail(Child(path, QStringLiteral("vers_echelon")),
+            QStringLiteral("n'est pas un échelon de la classe exceptionnelle"));
+    return placement;
+}
+
+ClasseExceptionnelleRule ReadClasseExceptionnelle(
+    const Reader& reader, const CareerGrid& grid, const QJsonValue& value, const QString& path)
+{
+    const QJsonObject object = reader.Object(value, path);
+    ClasseExceptionnelleRule rule;
+    rule.requiredEchelon = reader.Count(object, QStringLiteral("echelon_requis"), path, 1);
+    rule.source = reader.Text(object, QStringLiteral("source"), path);
+    const GradeScale& horsClasse = grid.Scale(CareerGrade::HorsClasse);
+    if (!HasEchelon(horsClasse, rule.requiredEchelon))
+        reader.Fail(Child(path, QStringLiteral("echelon_requis")),
+            QStringLiteral("n'est pas un échelon de la hors classe"));
+    const QString at = Child(path, QStringLiteral("classements"));
+    const QJsonArray placements
+        = reader.Array(reader.Required(object, QStringLiteral("classements"), at), at);
+    for (qsizetype i = 0; i < placements.size(); ++i)
+        rule.placements.push_back(
+            ReadExceptionnellePlacement(reader, grid, placements[i], Item(at, i)));
+    // Every échelon from the required one to the top must say where it leads.
+    for (int echelon = rule.requiredEchelon; HasEchelon(horsClasse, echelon); ++echelon) {
+        if (!rule.PlacementFrom(echelon))
+            reader.Fail(at,
+                QStringLiteral("ne dit pas où est classé un professeur du %1e échelon de la hors "
+                               "classe")
+                    .arg(echelon));
+    }
+    return rule;
+}
+
 CareerGrid ReadGrid(const Reader& reader, const QJsonValue& value, const QString& path)
 {
     const QJsonObject object = reader.Object(value, path);
@@ -289,6 +334,11 @@ CareerGrid ReadGrid(const Reader& reader, const QJsonValue& value, const QString
     const QString horsClassePath = Child(path, QStringLiteral("hors_classe"));
     grid.horsClasse = ReadHorsClasse(reader, grid,
         reader.Required(object, QStringLiteral("hors_classe"), horsClassePath), horsClassePath);
+    // Optional: a grid from before the rule gives none.
+    const QJsonValue exceptionnelle = object.value(QStringLiteral("classe_exceptionnelle"));
+    if (!exceptionnelle.isUndefined())
+        grid.classeExceptionnelle = ReadClasseExceptionnelle(
+            reader, grid, exceptionnelle, Child(path, QStringLiteral("classe_exceptionnelle")));
     return grid;
 }
 

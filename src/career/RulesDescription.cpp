@@ -1,6 +1,7 @@
 #include "RulesDescription.h"
 
 #include "CareerText.h"
+#include "ClasseExceptionnelle.h"
 
 QString DescribeRules(const CareerGrid& grid, CareerGrade grade)
 {
@@ -21,5 +22,7 @@ QString DescribeRules(const CareerGrid& grid, CareerGrade grade)
                            "valeur du point, sans indemnité.")
                 .arg(FormatPointValue(grid.point.hundredThousandths),
                     FormatCareerDate(grid.point.dated.since), grid.point.dated.source);
+    if (grade == CareerGrade::HorsClasse && grid.classeExceptionnelle)
+        text += QLatin1Char('\n') + DescribeClasseExceptionnelleRule(*grid.classeExceptionnelle);
     return text;
 }

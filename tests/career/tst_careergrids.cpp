@@ -120,6 +120,50 @@ private slots:
         QCOMPARE(rule.PlacementFrom(11)->deductedMonths, 0);
     }
 
+    // The shipped placements follow the decree: the échelon of the classe exceptionnelle whose
+    // indice is equal or next above; the time kept when the indice gained is smaller than the
+    // next échelon of the hors classe would give, and always from its last échelon.
+    void shippedClasseExceptionnellePlacementsFollowTheIndices()
+    {
+        const CareerGrid& grid = ShippedCareerGrids().InForceOn(date(2025, 1, 1));
+        QVERIFY(grid.classeExceptionnelle);
+        QCOMPARE(grid.classeExceptionnelle->requiredEchelon, 5);
+        const GradeScale& from = grid.Scale(CareerGrade::HorsClasse);
+        const GradeScale& to = grid.Scale(CareerGrade::ClasseExceptionnelle);
+        for (std::size_t i = std::size_t(from.IndexOf({ 5, 0 })); i < from.steps.size(); ++i) {
+            const GridStep& held = from.steps[i];
+            const auto* placement = grid.classeExceptionnelle->PlacementFrom(held.step.echelon);
+            QVERIFY(placement);
+            const GridStep* expected = nullptr;
+            for (const GridStep& step : to.steps) {
+                if (!expected && *step.indice >= *held.indice)
+                    expected = &step;
+            }
+            QVERIFY(expected);
+            QCOMPARE(placement->toEchelon, expected->step.echelon);
+            const bool top = i + 1 == from.steps.size();
+            const bool smallerGain = !top
+                && *expected->indice - *held.indice < *from.steps[i + 1].indice - *held.indice;
+            QCOMPARE(placement->keepsTime, top || smallerGain);
+        }
+    }
+
+    // A grid without the rule gives no outlook: the fixture's second grid has none.
+    void classeExceptionnelleOnlyWhereTheGridGivesIt()
+    {
+        const CareerGrids grids = ReadCareerGridsFile(kFixture);
+        CareerInput input;
+        input.grade = CareerGrade::HorsClasse;
+        input.step = { 6, 0 };
+        input.since = date(2025, 10, 1);
+        input.rulesDate = date(2026, 8, 31);
+        QVERIFY(!ComputeCareer(grids, input).classeExceptionnelle.isEmpty());
+        input.rulesDate = date(2026, 9, 1);
+        QVERIFY(ComputeCareer(grids, input).classeExceptionnelle.isEmpty());
+        QVERIFY(
+            !ComputeCareer(grids, input).rules.contains(QStringLiteral("Classe exceptionnelle")));
+    }
+
     void noGridBeforeTheFirst()
     {
         QVERIFY_THROWS_EXCEPTION(
@@ -269,6 +313,37 @@ private slots:
         QTest::newRow("classement manquant pour le 11e échelon")
             << FixtureWith("\"depuis_echelon\": 11", "\"depuis_echelon\": 10")
             << QStringLiteral("ne dit pas où est classé un professeur du 11e échelon");
+        QTest::newRow("classe exceptionnelle : échelon requis absent de la hors classe")
+            << FixtureWith("\"echelon_requis\": 5", "\"echelon_requis\": 8")
+            << QStringLiteral("« grilles[0].classe_exceptionnelle.echelon_requis » n'est pas un "
+                              "échelon de la hors classe");
+        QTest::newRow("classe exceptionnelle : source manquante")
+            << FixtureWith("\"source\": \"Décret n° 90-680 du 1er août 1990, art. 25-1",
+                   "\"sources\": \"Décret n° 90-680 du 1er août 1990, art. 25-1")
+            << QStringLiteral("« grilles[0].classe_exceptionnelle.source » manque");
+        QTest::newRow("classe exceptionnelle : classement depuis un échelon inconnu")
+            << FixtureWith("\"depuis_echelon\": 7", "\"depuis_echelon\": 8")
+            << QStringLiteral("classe_exceptionnelle.classements[2].depuis_echelon » n'est pas un "
+                              "échelon de la hors classe");
+        QTest::newRow("classe exceptionnelle : classement vers un échelon inconnu")
+            << FixtureWith("\"vers_echelon\": 3, \"anciennete_conservee\"",
+                   "\"vers_echelon\": 6, \"anciennete_conservee\"")
+            << QStringLiteral("classe_exceptionnelle.classements[0].vers_echelon » n'est pas un "
+                              "échelon de la classe exceptionnelle");
+        QTest::newRow("classe exceptionnelle : classement manquant pour le 7e échelon")
+            << FixtureWith("{ \"depuis_echelon\": 7, \"vers_echelon\": 4, "
+                           "\"anciennete_conservee\": true }",
+                   "{ \"depuis_echelon\": 6, \"vers_echelon\": 4, "
+                   "\"anciennete_conservee\": true }")
+            << QStringLiteral("classe_exceptionnelle.classements » ne dit pas où est classé un "
+                              "professeur du 7e échelon de la hors classe");
+        QTest::newRow("classe exceptionnelle : ancienneté conservée qui n'est pas un booléen")
+            << FixtureWith("\"anciennete_conservee\": true", "\"anciennete_conservee\": 1")
+            << QStringLiteral("classements[0].anciennete_conservee » doit valoir true ou false");
+        QTest::newRow("classe exceptionnelle : une liste au lieu d'un objet")
+            << FixtureWith("\"classe_exceptionnelle\": {\n                \"echelon_requis\"",
+                   "\"classe_exceptionnelle\": [], \"x\": {\n                \"echelon_requis\"")
+            << QStringLiteral("« grilles[0].classe_exceptionnelle » doit être un objet");
         QTest::newRow("indicateur d'effet qui n'est pas un booléen")
             << FixtureWith("\"effet_au_premier_du_mois_suivant\": true",
                    "\"effet_au_premier_du_mois_suivant\": \"oui\"")
