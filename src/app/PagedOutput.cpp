@@ -2,7 +2,7 @@
 
 #include "ParcovalError.h"
 #include "app/Presenter.h"
-#include "records/FileSystem.h"
+#include "records/FileReplacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -13,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -81,25 +80,13 @@ void WritePdfFile(
         writer.setCreator(QStringLiteral("parcoval"));
         paint(writer);
     }
-    const auto failed = [&] { return ParcovalError(failure.arg(fileName)); };
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size()
-        || !file.flush())
-        throw failed();
-    // QSaveFile::commit does not say when the flush to disk fails: that is checked here, and
-    // the folder is flushed once the new name is in place.
+    // Replaced as the data file is: a temporary file of its own, flushed to disk before it
+    // takes the name, the folder flushed after; a read-only file is refused.
     try {
-        SyncData(file.handle());
+        const QByteArray target = QFile::encodeName(fileName);
+        ReplaceFile(target, pdf.data(), ReplaceableMode(target));
     } catch (const ParcovalError&) {
-        file.cancelWriting();
-        throw failed();
-    }
-    if (!file.commit())
-        throw failed();
-    try {
-        SyncFolder(QFile::encodeName(QFileInfo(fileName).absolutePath()));
-    } catch (const ParcovalError&) {
-        throw failed();
+        throw ParcovalError(failure.arg(fileName));
     }
 }
 

@@ -17,9 +17,10 @@ using PagePainter = std::function<void(QPagedPaintDevice& device)>;
 void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
     const QString& failure);
 
-// Writes the pages as a PDF file, whole or not at all: made in memory, saved through a
-// temporary file that is flushed to disk before it takes the name, the folder flushed after.
-// `failure`, its "%1" the file's name, is raised for any step that fails.
+// Writes the pages as a PDF file, whole or not at all: made in memory, then replaced as the data
+// file is (a temporary file of its own, flushed to disk before it takes the name, the folder
+// flushed after; a read-only file refused). `failure`, its "%1" the file's name, is raised for
+// any step that fails.
 void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
     const QString& failure);
 

@@ -202,6 +202,7 @@ private slots:
         QTest::newRow("fichier non vidé sur le disque") << "fdatasync:error=EIO" << true << false;
         QTest::newRow("disque plein au vidage") << "fdatasync:error=ENOSPC" << true << false;
         QTest::newRow("dossier non vidé sur le disque") << "fsync:error=EIO" << true << true;
+        QTest::newRow("nom refusé") << "rename:error=EACCES" << true << false;
     }
     void failedFlushIsReported()
     {
@@ -227,9 +228,10 @@ private slots:
             reported ? QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(pdf)
                      : QStringLiteral("ok"));
         QCOMPARE(QFile::exists(pdf), saved);
-        // Nothing else is left in the folder.
+        // Nothing else is left in the folder, no temporary file either.
         QCOMPARE(QDir(m_directory.path())
-                     .entryList({ QStringLiteral("vidée*") }, QDir::Files | QDir::Hidden)
+                     .entryList({ QStringLiteral("vidée*"), QStringLiteral(".vidée*") },
+                         QDir::Files | QDir::Hidden)
                      .size(),
             saved ? 1 : 0);
     }
