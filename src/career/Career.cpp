@@ -4,10 +4,12 @@
 #include "CareerText.h"
 #include "ClasseExceptionnelle.h"
 #include "Pay.h"
+#include "RendezVous.h"
 #include "RulesDescription.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -31,6 +33,20 @@ void CheckTimeKept(const ElapsedTime& kept)
         throw CareerInputError(QStringLiteral("L'ancienneté conservée ne peut pas être négative."));
 }
 
+// The administration compares a time kept with a duration on its 360-day count, years of 360
+// days and months of 30, the way it counts seniority.
+void CheckTimeKeptIsShorter(const CareerInput& input, int durationMonths, bool bonified)
+{
+    if (Days360(input.kept) < 30 * std::int64_t(durationMonths))
+        return;
+    const QString step = bonified
+        ? QStringLiteral("%1 avec la bonification").arg(StepLabel(input.step))
+        : StepLabel(input.step);
+    throw CareerInputError(QStringLiteral("L'ancienneté conservée (%1) doit être plus courte que "
+                                          "la durée du %2 (%3).")
+                               .arg(FormatElapsed(input.kept), step, FormatMonths(durationMonths)));
+}
+
 // The months the bonification takes off the step held, in the normal column: only when it
 // was obtained, and only where the grid allows one.
 int ObtainedBonification(const GradeScale& scale, const CareerInput& input, int held)
@@ -50,6 +66,31 @@ DateValue PromotedOn(const GradeScale& scale, DateValue completed)
     return scale.effectOnFirstOfNextMonth ? FirstDayOfMonthAfterConditions(completed) : completed;
 }
 
+// The day the step held has lasted `months`, counted from the start its time kept gives it. A
+// time kept shorter than the duration on the 360-day count can still bring that calendar date
+// back to the date of effect or before it (from a 29 February or a 31st): the step held then
+// lasts one day.
+DateValue HeldStepCompleted(const StepSpan& held, int months)
+{
+    return std::max(AddMonths(held.start, months), held.reached + 1);
+}
+
+// The months the bonified column takes off the step held: the bonification obtained, or one
+// that can still come, that is one whose time the time kept has not already served and whose
+// date is still to come on the rules date (today).
+int StillPossibleBonification(
+    const GradeScale& scale, const CareerInput& input, const StepSpan& held, int obtained)
+{
+    const GridStep& step = StepAt(scale, held.index);
+    if (obtained > 0 || step.bonificationMonths == 0)
+        return obtained;
+    const int shortened = *step.durationMonths - step.bonificationMonths;
+    if (Days360(input.kept) >= 30 * std::int64_t(shortened))
+        return 0;
+    const DateValue next = PromotedOn(scale, HeldStepCompleted(held, shortened));
+    return next > input.rulesDate ? step.bonificationMonths : 0;
+}
+
 // The steps from the one held to the top. `heldShortening` is taken off the step held;
 // `shortenLater` takes every later step's bonification off it.
 std::vector<StepSpan> Timeline(
@@ -61,8 +102,10 @@ std::vector<StepSpan> Timeline(
         const int shortening = current.index == held.index
             ? heldShortening
             : (shortenLater ? StepAt(scale, current.index).bonificationMonths : 0);
-        const DateValue reached
-            = PromotedOn(scale, AddMonths(current.start, *duration - shortening));
+        const DateValue completed = current.index == held.index
+            ? HeldStepCompleted(held, *duration - shortening)
+            : AddMonths(current.start, *duration - shortening);
+        const DateValue reached = PromotedOn(scale, completed);
         spans.push_back({ current.index + 1, reached, reached });
     }
     return spans;
@@ -113,27 +156,14 @@ CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
     const int held = HeldIndex(scale, input);
     CheckTimeKept(input.kept);
     const int obtained = ObtainedBonification(scale, input, held);
-    const GridStep& step = StepAt(scale, held);
-    const DateValue start = StartWithTimeKept(input.since, input.kept);
-
     // At the top no date follows: the time kept there only counts toward the hors classe.
-    int stillPossible = obtained;
-    if (step.durationMonths) {
-        const int duration = *step.durationMonths - obtained;
-        if (AddMonths(start, duration) <= input.since)
-            throw CareerInputError(
-                QStringLiteral("L'ancienneté conservée (%1) doit être plus courte que la durée "
-                               "du %2 (%3).")
-                    .arg(FormatElapsed(input.kept), StepLabel(input.step), FormatMonths(duration)));
-        // The bonified column counts on the bonification of the step held only while it can
-        // still bring the next step after the date given.
-        const int bonification = step.bonificationMonths;
-        if (AddMonths(start, *step.durationMonths - bonification) > input.since)
-            stillPossible = bonification;
-    }
+    if (const std::optional<int> duration = StepAt(scale, held).durationMonths)
+        CheckTimeKeptIsShorter(input, *duration - obtained, obtained > 0);
 
-    const StepSpan first { held, input.since, start };
+    const StepSpan first { held, input.since, StartWithTimeKept(input.since, input.kept),
+        Days360(input.kept) };
     const std::vector<StepSpan> normal = Timeline(scale, first, obtained, false);
+    const int stillPossible = StillPossibleBonification(scale, input, first, obtained);
     const std::vector<StepSpan> bonified = Timeline(scale, first, stillPossible, true);
 
     CareerTimeline timeline;
@@ -148,8 +178,10 @@ CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
     timeline.bonifiable = HasBonification(scale);
     timeline.nextStep = NextStepSentence(timeline, input.rulesDate);
     if (input.grade == CareerGrade::ClasseNormale) {
-        timeline.horsClasseNormal = HorsClasseOutlookOf(grid, normal, input.since);
-        timeline.horsClasseBonified = HorsClasseOutlookOf(grid, bonified, input.since);
+        timeline.horsClasseNormal = HorsClasseOutlookOf(grid, normal, input.since, input.rulesDate);
+        timeline.horsClasseBonified
+            = HorsClasseOutlookOf(grid, bonified, input.since, input.rulesDate);
+        timeline.rendezVous = RendezVousSentence(grid, normal, bonified, input.rulesDate);
     }
     if (input.grade == CareerGrade::HorsClasse)
         timeline.classeExceptionnelle

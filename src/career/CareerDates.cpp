@@ -7,18 +7,14 @@ DateValue StartWithTimeKept(DateValue dateOfEffect, const ElapsedTime& kept)
     return AddMonths(dateOfEffect, -(kept.years * 12 + kept.months)) - kept.days;
 }
 
-ElapsedTime ElapsedBetween(DateValue from, DateValue to)
+std::int64_t Days360(const ElapsedTime& time)
 {
-    if (to <= from)
-        return {};
-    const DateParts a = DecodeDateParts(from);
-    const DateParts b = DecodeDateParts(to);
-    // The month count from the calendar, one less when the day of `to` falls short.
-    int months = (b.year - a.year) * 12 + (b.month - a.month);
-    if (AddMonths(from, months) > to)
-        --months;
-    const int days = int(to - AddMonths(from, months));
-    return { months / 12, months % 12, days };
+    return 360 * std::int64_t(time.years) + 30 * std::int64_t(time.months) + time.days;
+}
+
+ElapsedTime ElapsedOfDays360(std::int64_t days)
+{
+    return { int(days / 360), int(days % 360 / 30), int(days % 30) };
 }
 
 DateValue FirstDayOfMonthAfterConditions(DateValue completed)

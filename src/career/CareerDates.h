@@ -2,6 +2,8 @@
 
 #include "conventions/Calendar.h"
 
+#include <cstdint>
+
 // Years, months and days, as a time kept in an échelon or a time spent in it.
 struct ElapsedTime {
     int years = 0;
@@ -14,9 +16,10 @@ struct ElapsedTime {
 // months are taken off as calendar months (day clamped), then the days as days.
 DateValue StartWithTimeKept(DateValue dateOfEffect, const ElapsedTime& kept);
 
-// The calendar time from one date to a later one: whole months first (01/03 to 01/09 is six
-// months), then the days left. Zero when `to` is not after `from`.
-ElapsedTime ElapsedBetween(DateValue from, DateValue to);
+// A time kept on the administration's count, years of 360 days and months of 30: the way a
+// time kept is compared with a duration, and the way it is told back.
+std::int64_t Days360(const ElapsedTime& time);
+ElapsedTime ElapsedOfDays360(std::int64_t days);
 
 // A promotion that takes effect "on the first day of the month following the date the
 // conditions are met". `completed` is the first day with the full duration served; the duration

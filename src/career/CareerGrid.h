@@ -59,6 +59,20 @@ struct HorsClasseRule {
     const HorsClassePlacement* PlacementFrom(int echelon) const;
 };
 
+// A rendez-vous de carrière of the classe normale: it falls in the school year at whose
+// 31 August the teacher has spent at least `fromMonths` in the échelon and less than `toMonths`.
+struct RendezVousRule {
+    int echelon = 0;
+    int fromMonths = 0;
+    int toMonths = 0;
+    bool appraisalForHorsClasse = false; // its appraisal is the one the hors classe keeps
+};
+
+struct RendezVousRules {
+    QString source;
+    std::vector<RendezVousRule> meetings; // in the order of the career
+};
+
 struct CareerGrid {
     DateValue since = 0;
     QString title;
@@ -68,6 +82,7 @@ struct CareerGrid {
     HorsClasseRule horsClasse;
     // Empty for a grid that gives no rule of access to the classe exceptionnelle.
     std::optional<ClasseExceptionnelleRule> classeExceptionnelle;
+    RendezVousRules rendezVous;
 
     const GradeScale& Scale(CareerGrade grade) const;
 };

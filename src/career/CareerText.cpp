@@ -4,10 +4,7 @@
 
 namespace {
 
-QString Ordinal(int n, const QString& noun)
-{
-    return QString::number(n) + (n == 1 ? QStringLiteral("er ") : QStringLiteral("e ")) + noun;
-}
+QString Ordinal(int n, const QString& noun) { return OrdinalNumber(n) + u' ' + noun; }
 
 QString Counted(int n, const QString& one, const QString& many)
 {
@@ -17,6 +14,11 @@ QString Counted(int n, const QString& one, const QString& many)
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 } // namespace
+
+QString OrdinalNumber(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral("er") : QStringLiteral("e"));
+}
 
 QString GradeName(CareerGrade grade)
 {

@@ -10,6 +10,9 @@
 // The grade's name as the teacher reads it, "Professeur des écoles — hors classe".
 QString GradeName(CareerGrade grade);
 
+// "1er", "2e".
+QString OrdinalNumber(int n);
+
 // "1er échelon", "6e échelon", "5e échelon, 2e chevron".
 QString StepLabel(CareerStep step);
 

@@ -38,21 +38,6 @@ int TableauYear(DateValue reached)
     return reached < FirstOfSeptember(year) ? year : year + 1;
 }
 
-// A tableau whose promotions took effect on or before today is no longer to come.
-int FirstTableauAfter(DateValue today)
-{
-    const int year = YearOf(today);
-    return FirstOfSeptember(year) > today ? year : year + 1;
-}
-
-const StepSpan& HeldOn(const std::vector<StepSpan>& spans, DateValue date)
-{
-    std::size_t held = 0;
-    while (held + 1 < spans.size() && spans[held + 1].reached <= date)
-        ++held;
-    return spans[held];
-}
-
 QString Sentence(const Outlook& outlook)
 {
     const QString kept = outlook.kept == ElapsedTime {}
@@ -89,11 +74,13 @@ QString ClasseExceptionnelleText(
     const std::optional<int> duration = exceptionnelle.steps[std::size_t(placed)].durationMonths;
     outlook.placed = exceptionnelle.steps[std::size_t(placed)].step;
     if (placement.keepsTime) {
-        // Time kept is limited to what the new échelon needs: reaching it moves on with nothing.
-        if (duration && AddMonths(held.start, *duration) <= outlook.promotionDate)
+        // Counted as the administration counts seniority, and limited to what the new échelon
+        // needs: reaching it moves on with nothing.
+        const std::int64_t kept = Days360InStep(held, outlook.promotionDate);
+        if (duration && kept >= 30 * std::int64_t(*duration))
             outlook.placed = exceptionnelle.steps[std::size_t(placed) + 1].step;
         else
-            outlook.kept = ElapsedBetween(held.start, outlook.promotionDate);
+            outlook.kept = ElapsedOfDays360(kept);
     }
     return Sentence(outlook);
 }

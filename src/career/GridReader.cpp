@@ -312,6 +312,41 @@ ClasseExceptionnelleRule ReadClasseExceptionnelle(
     return rule;
 }
 
+RendezVousRule ReadRendezVous(
+    const Reader& reader, const CareerGrid& grid, const QJsonValue& value, const QString& path)
+{
+    const QJsonObject object = reader.Object(value, path);
+    RendezVousRule rule;
+    rule.echelon = reader.Count(object, QStringLiteral("echelon"), path, 1);
+    rule.fromMonths = reader.Count(object, QStringLiteral("de_mois"), path, 0);
+    rule.toMonths = reader.Count(object, QStringLiteral("a_mois"), path, 1);
+    const QString forHorsClasse = QStringLiteral("appreciation_hors_classe");
+    rule.appraisalForHorsClasse
+        = object.contains(forHorsClasse) && reader.Flag(object, forHorsClasse, path);
+    if (!HasEchelon(grid.Scale(CareerGrade::ClasseNormale), rule.echelon))
+        reader.Fail(Child(path, QStringLiteral("echelon")),
+            QStringLiteral("n'est pas un échelon de la classe normale"));
+    // A window of a whole year gives each teacher exactly one school year.
+    if (rule.toMonths != rule.fromMonths + 12)
+        reader.Fail(Child(path, QStringLiteral("a_mois")),
+            QStringLiteral("doit valoir douze mois de plus que « de_mois »"));
+    return rule;
+}
+
+RendezVousRules ReadRendezVousRules(
+    const Reader& reader, const CareerGrid& grid, const QJsonValue& value, const QString& path)
+{
+    const QJsonObject object = reader.Object(value, path);
+    RendezVousRules rules;
+    rules.source = reader.Text(object, QStringLiteral("source"), path);
+    const QString at = Child(path, QStringLiteral("rendez_vous"));
+    const QJsonArray meetings
+        = reader.Array(reader.Required(object, QStringLiteral("rendez_vous"), at), at);
+    for (qsizetype i = 0; i < meetings.size(); ++i)
+        rules.meetings.push_back(ReadRendezVous(reader, grid, meetings[i], Item(at, i)));
+    return rules;
+}
+
 CareerGrid ReadGrid(const Reader& reader, const QJsonValue& value, const QString& path)
 {
     const QJsonObject object = reader.Object(value, path);
@@ -339,6 +374,10 @@ CareerGrid ReadGrid(const Reader& reader, const QJsonValue& value, const QString
     if (!exceptionnelle.isUndefined())
         grid.classeExceptionnelle = ReadClasseExceptionnelle(
             reader, grid, exceptionnelle, Child(path, QStringLiteral("classe_exceptionnelle")));
+    const QString rendezVousPath = Child(path, QStringLiteral("rendez_vous_de_carriere"));
+    grid.rendezVous = ReadRendezVousRules(reader, grid,
+        reader.Required(object, QStringLiteral("rendez_vous_de_carriere"), rendezVousPath),
+        rendezVousPath);
     return grid;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -29,32 +30,29 @@ int TableauYear(DateValue eligible)
     return eligible <= FirstOfSeptember(year) ? year : year + 1;
 }
 
-const StepSpan& HeldOn(const std::vector<StepSpan>& spans, DateValue date)
-{
-    std::size_t held = 0;
-    while (held + 1 < spans.size() && spans[held + 1].reached <= date)
-        ++held;
-    return spans[held];
-}
-
 QString Sentence(const HorsClasseOutlook& outlook)
 {
     const QString kept = outlook.kept == ElapsedTime {}
         ? QStringLiteral("sans ancienneté conservée")
         : QStringLiteral("avec une ancienneté conservée de ") + FormatElapsed(outlook.kept);
-    return QStringLiteral("Promouvable à la hors classe au tableau de l'année %1 : promotion au %2 "
-                          "au plus tôt, du %3 de la classe normale au %4 de la hors classe %5.")
-        .arg(QString::number(outlook.tableauYear), FormatCareerDate(outlook.promotionDate),
+    const QString tableau = outlook.alreadyPromotable
+        ? QStringLiteral("Déjà promouvable à la hors classe, au prochain tableau, celui de l'année")
+        : QStringLiteral("Promouvable à la hors classe au tableau de l'année");
+    return QStringLiteral("%1 %2 : promotion au %3 au plus tôt, du %4 de la classe normale au %5 "
+                          "de la hors classe %6.")
+        .arg(tableau, QString::number(outlook.tableauYear), FormatCareerDate(outlook.promotionDate),
             StepLabel(outlook.from), StepLabel(outlook.placed), kept);
 }
 
 } // namespace
 
 HorsClasseOutlook HorsClasseOutlookOf(
-    const CareerGrid& grid, const std::vector<StepSpan>& spans, DateValue since)
+    const CareerGrid& grid, const std::vector<StepSpan>& spans, DateValue since, DateValue today)
 {
     HorsClasseOutlook outlook;
-    outlook.tableauYear = TableauYear(EligibleOn(grid, spans, since));
+    const DateValue eligible = EligibleOn(grid, spans, since);
+    outlook.alreadyPromotable = eligible <= today;
+    outlook.tableauYear = std::max(TableauYear(eligible), FirstTableauAfter(today));
     outlook.promotionDate = FirstOfSeptember(outlook.tableauYear);
 
     const StepSpan& held = HeldOn(spans, outlook.promotionDate);
@@ -64,14 +62,17 @@ HorsClasseOutlook HorsClasseOutlookOf(
 
     const GradeScale& horsClasse = grid.Scale(CareerGrade::HorsClasse);
     const int placed = horsClasse.IndexOf({ placement.toEchelon, 0 });
-    const DateValue keptFrom = AddMonths(held.start, placement.deductedMonths);
+    // Counted as the administration counts seniority, so that the figure typed back as the time
+    // kept in the hors classe brings its next échelon on the right day.
+    const std::int64_t kept = std::max<std::int64_t>(
+        0, Days360InStep(held, outlook.promotionDate) - 30 * placement.deductedMonths);
     const std::optional<int> duration = horsClasse.steps[std::size_t(placed)].durationMonths;
     // Time kept is limited to what the new échelon needs: reaching it moves on with nothing.
-    if (duration && AddMonths(keptFrom, *duration) <= outlook.promotionDate) {
+    if (duration && kept >= 30 * std::int64_t(*duration)) {
         outlook.placed = horsClasse.steps[std::size_t(placed) + 1].step;
     } else {
         outlook.placed = horsClasse.steps[std::size_t(placed)].step;
-        outlook.kept = ElapsedBetween(keptFrom, outlook.promotionDate);
+        outlook.kept = ElapsedOfDays360(kept);
     }
     outlook.text = Sentence(outlook);
     return outlook;

@@ -1,15 +1,12 @@
 #include "Seniority.h"
 
+#include "conventions/Days360.h"
 #include "conventions/NumberText.h"
 
 SeniorityResult ComputeSeniorityResult(DateValue startDate, DateValue referenceDate)
 {
-    const DateParts start = DecodeDateParts(startDate);
-    const DateParts reference = DecodeDateParts(referenceDate);
     // Whole days on the 360-day year: exact, so whole years and months never fall a hair short.
-    const std::int64_t days = 360 * (std::int64_t(reference.year) - start.year)
-        + 30 * (std::int64_t(reference.month) - start.month)
-        + (std::int64_t(reference.day) - start.day);
+    const std::int64_t days = Days360Between(startDate, referenceDate);
     SeniorityResult result;
     result.Years = static_cast<long double>(days / 360);
     result.Months = static_cast<long double>(days % 360 / 30);

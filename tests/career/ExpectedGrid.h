@@ -6,8 +6,9 @@
 
 #include <vector>
 
-// The grid in force, written out from the decrees and the indices of 1 January 2024, apart
-// from the data file that ships it: duration 0 at the top, indice 0 where none is known.
+// The grid in force, written out from the decrees and the indices of 1 January 2024 (for the
+// instituteurs, those of 1 January 2020 and five points), apart from the data file that ships
+// it: duration 0 at the top.
 struct ExpectedStep {
     CareerGrade grade;
     CareerStep step;
@@ -46,17 +47,17 @@ inline const std::vector<ExpectedStep>& ExpectedSteps()
         { G::ClasseExceptionnelle, { 5, 1 }, "5e échelon, 1er chevron", 12, 0, 895 },
         { G::ClasseExceptionnelle, { 5, 2 }, "5e échelon, 2e chevron", 12, 0, 930 },
         { G::ClasseExceptionnelle, { 5, 3 }, "5e échelon, 3e chevron", 0, 0, 977 },
-        { G::Instituteur, { 1, 0 }, "1er échelon", 9, 0, 0 },
-        { G::Instituteur, { 2, 0 }, "2e échelon", 9, 0, 0 },
-        { G::Instituteur, { 3, 0 }, "3e échelon", 12, 0, 0 },
-        { G::Instituteur, { 4, 0 }, "4e échelon", 18, 0, 0 },
-        { G::Instituteur, { 5, 0 }, "5e échelon", 18, 0, 0 },
-        { G::Instituteur, { 6, 0 }, "6e échelon", 18, 0, 0 },
-        { G::Instituteur, { 7, 0 }, "7e échelon", 36, 0, 0 },
-        { G::Instituteur, { 8, 0 }, "8e échelon", 39, 0, 0 },
-        { G::Instituteur, { 9, 0 }, "9e échelon", 48, 0, 0 },
-        { G::Instituteur, { 10, 0 }, "10e échelon", 48, 0, 0 },
-        { G::Instituteur, { 11, 0 }, "11e échelon", 0, 0, 0 },
+        { G::Instituteur, { 1, 0 }, "1er échelon", 9, 0, 354 + 5 },
+        { G::Instituteur, { 2, 0 }, "2e échelon", 9, 0, 366 + 5 },
+        { G::Instituteur, { 3, 0 }, "3e échelon", 12, 0, 378 + 5 },
+        { G::Instituteur, { 4, 0 }, "4e échelon", 18, 0, 385 + 5 },
+        { G::Instituteur, { 5, 0 }, "5e échelon", 18, 0, 395 + 5 },
+        { G::Instituteur, { 6, 0 }, "6e échelon", 18, 0, 408 + 5 },
+        { G::Instituteur, { 7, 0 }, "7e échelon", 36, 0, 417 + 5 },
+        { G::Instituteur, { 8, 0 }, "8e échelon", 39, 0, 438 + 5 },
+        { G::Instituteur, { 9, 0 }, "9e échelon", 48, 0, 459 + 5 },
+        { G::Instituteur, { 10, 0 }, "10e échelon", 48, 0, 494 + 5 },
+        { G::Instituteur, { 11, 0 }, "11e échelon", 0, 0, 533 + 5 },
     };
     return steps;
 }

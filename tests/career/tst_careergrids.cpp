@@ -98,12 +98,29 @@ private slots:
         QCOMPARE(grid.point.hundredThousandths, 492278);
         QCOMPARE(grid.point.dated.since, date(2023, 7, 1));
         for (CareerGrade grade : { CareerGrade::ClasseNormale, CareerGrade::HorsClasse,
-                 CareerGrade::ClasseExceptionnelle }) {
+                 CareerGrade::ClasseExceptionnelle, CareerGrade::Instituteur }) {
             QVERIFY(grid.Scale(grade).indices);
             QCOMPARE(grid.Scale(grade).indices->since, date(2024, 1, 1));
         }
-        // Never guessed: the instituteurs' current indices were not found.
-        QVERIFY(!grid.Scale(CareerGrade::Instituteur).indices);
+        // Both texts the instituteurs' indices come from are named.
+        const QString& source = grid.Scale(CareerGrade::Instituteur).indices->source;
+        QVERIFY2(source.contains(QStringLiteral("1er janvier 2020")), qPrintable(source));
+        QVERIFY2(source.contains(QStringLiteral("2023-519")), qPrintable(source));
+    }
+
+    void shippedRendezVousRule()
+    {
+        const RendezVousRules& rules = ShippedCareerGrids().All().front().rendezVous;
+        QVERIFY(!rules.source.isEmpty());
+        QCOMPARE(rules.meetings.size(), std::size_t(3));
+        const int expected[3][3] = { { 6, 12, 24 }, { 8, 18, 30 }, { 9, 12, 24 } };
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(rules.meetings[i].echelon, expected[i][0]);
+            QCOMPARE(rules.meetings[i].fromMonths, expected[i][1]);
+            QCOMPARE(rules.meetings[i].toMonths, expected[i][2]);
+            // Only the third gives the appraisal the hors classe keeps.
+            QCOMPARE(rules.meetings[i].appraisalForHorsClasse, i == 2);
+        }
     }
 
     void shippedHorsClasseRule()
@@ -349,6 +366,21 @@ private slots:
                    "\"effet_au_premier_du_mois_suivant\": \"oui\"")
             << QStringLiteral("instituteur.effet_au_premier_du_mois_suivant » doit valoir true "
                               "ou false");
+        QTest::newRow("rendez-vous de carrière manquants")
+            << FixtureWith("\"rendez_vous_de_carriere\":", "\"rendez_vous\":")
+            << QStringLiteral("« grilles[0].rendez_vous_de_carriere » manque");
+        QTest::newRow("rendez-vous à un échelon que la classe normale n'a pas")
+            << FixtureWith("{ \"echelon\": 8, \"de_mois\"", "{ \"echelon\": 12, \"de_mois\"")
+            << QStringLiteral("rendez_vous_de_carriere.rendez_vous[1].echelon » n'est pas un "
+                              "échelon de la classe normale");
+        QTest::newRow("rendez-vous sur une fenêtre qui n'est pas d'un an")
+            << FixtureWith("\"a_mois\": 30", "\"a_mois\": 36")
+            << QStringLiteral("rendez_vous[1].a_mois » doit valoir douze mois de plus que « "
+                              "de_mois »");
+        QTest::newRow("appréciation pour la hors classe qui n'est pas un booléen")
+            << FixtureWith("\"appreciation_hors_classe\": true", "\"appreciation_hors_classe\": 1")
+            << QStringLiteral("rendez_vous[2].appreciation_hors_classe » doit valoir true ou "
+                              "false");
         QTest::newRow("texte JSON tronqué")
             << FixtureText().left(500) << QStringLiteral("le texte JSON est mal formé");
         QTest::newRow("aucune grille") << QByteArray("{ \"grilles\": [] }")

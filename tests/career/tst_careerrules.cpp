@@ -22,8 +22,9 @@ QDate Q(DateValue value)
     return QDate(parts.year, parts.month, parts.day);
 }
 
-CareerTimeline Compute(
-    G grade, CareerStep step, QDate since, ElapsedTime kept = {}, bool bonificationObtained = false)
+// `today` is the rules date the window passes: fixed, so that the worked examples stay true.
+CareerTimeline Compute(G grade, CareerStep step, QDate since, ElapsedTime kept = {},
+    bool bonificationObtained = false, QDate today = QDate(2025, 1, 1))
 {
     CareerInput input;
     input.grade = grade;
@@ -31,7 +32,7 @@ CareerTimeline Compute(
     input.since = V(since);
     input.kept = kept;
     input.bonificationObtained = bonificationObtained;
-    input.rulesDate = date(2025, 1, 1);
+    input.rulesDate = V(today);
     return ComputeCareer(ShippedCareerGrids(), input);
 }
 
@@ -56,8 +57,8 @@ QList<QDate> BonifiedDates(const CareerTimeline& timeline)
 class TestCareerRules : public QObject {
     Q_OBJECT
 private slots:
-    // Each step of each grade, held from 1 September 2020 with nothing kept: its label, its
-    // indice and pay, and the dates of the next step at both rhythms.
+    // Each step of each grade, held from 1 September 2023 with nothing kept, seen that day: its
+    // label, its indice and pay, and the dates of the next step at both rhythms.
     void everyStepOfEveryGrade_data()
     {
         QTest::addColumn<int>("row");
@@ -68,8 +69,9 @@ private slots:
     {
         QFETCH(int, row);
         const ExpectedStep& expected = ExpectedSteps()[std::size_t(row)];
-        const QDate since(2020, 9, 1);
-        const CareerTimeline timeline = Compute(expected.grade, expected.step, since);
+        const QDate since(2023, 9, 1);
+        const CareerTimeline timeline
+            = Compute(expected.grade, expected.step, since, {}, false, since);
         const CareerRow& held = timeline.rows.front();
         QCOMPARE(held.label, QString::fromUtf8(expected.label));
         QCOMPARE(held.step, expected.step);
@@ -121,7 +123,7 @@ private slots:
         QCOMPARE(Q(timeline.rows.back().bonifiedDate), bonified);
     }
 
-    // 6th échelon since 1 September 2022, nothing kept.
+    // 6th échelon since 1 September 2022, nothing kept, seen on 1 September 2023.
     void sixthSince2022_data()
     {
         QTest::addColumn<bool>("obtained");
@@ -149,8 +151,8 @@ private slots:
         QFETCH(QList<QDate>, bonified);
         QFETCH(int, tableauNormal);
         QFETCH(int, tableauBonified);
-        const CareerTimeline timeline
-            = Compute(G::ClasseNormale, { 6, 0 }, QDate(2022, 9, 1), {}, obtained);
+        const CareerTimeline timeline = Compute(
+            G::ClasseNormale, { 6, 0 }, QDate(2022, 9, 1), {}, obtained, QDate(2023, 9, 1));
         QCOMPARE(NormalDates(timeline), normal);
         QCOMPARE(BonifiedDates(timeline), bonified);
         QCOMPARE(timeline.rows[0].bonificationMonths, 12);
@@ -180,6 +182,13 @@ private slots:
             QStringLiteral("Promouvable à la hors classe au tableau de l'année 2030 : promotion "
                            "au 01/09/2030 au plus tôt, du 11e échelon de la classe normale au 5e "
                            "échelon de la hors classe sans ancienneté conservée."));
+        const CareerTimeline promotable = Compute(
+            G::ClasseNormale, { 10, 0 }, QDate(2023, 3, 15), {}, false, QDate(2026, 12, 13));
+        QCOMPARE(promotable.horsClasseNormal->text,
+            QStringLiteral("Déjà promouvable à la hors classe, au prochain tableau, celui de "
+                           "l'année 2027 : promotion au 01/09/2027 au plus tôt, du 11e échelon de "
+                           "la classe normale au 4e échelon de la hors classe avec une ancienneté "
+                           "conservée de 5 mois 16 jours."));
     }
 
     // Time kept is taken off as months, then as days; later steps keep nothing.
@@ -230,44 +239,116 @@ private slots:
         QCOMPARE(timeline.horsClasseNormal->placed, (CareerStep { 5, 0 }));
     }
 
-    // The bonified column counts on the bonification of the step held while it can still come.
+    // The bonified column counts on the bonification of the step held while it can still come:
+    // not when the time kept has served it already, nor when its date is past on the rules date
+    // (today), unless it was obtained.
     void bonificationOfTheStepHeld_data()
     {
         QTest::addColumn<CareerStep>("step");
+        QTest::addColumn<QDate>("since");
         QTest::addColumn<ElapsedTime>("kept");
         QTest::addColumn<bool>("obtained");
+        QTest::addColumn<QDate>("today");
         QTest::addColumn<QDate>("normal");
         QTest::addColumn<QDate>("bonified");
         QTest::addColumn<int>("shortening");
+        const QDate september2024(2024, 9, 1);
         QTest::newRow("6e sans rien conservé : encore possible")
-            << CareerStep { 6, 0 } << ElapsedTime {} << false << QDate(2027, 9, 1)
-            << QDate(2026, 9, 1) << 12;
+            << CareerStep { 6, 0 } << september2024 << ElapsedTime {} << false << september2024
+            << QDate(2027, 9, 1) << QDate(2026, 9, 1) << 12;
         QTest::newRow("6e obtenue : dans les deux colonnes")
-            << CareerStep { 6, 0 } << ElapsedTime { 1, 0, 0 } << true << QDate(2025, 9, 1)
-            << QDate(2025, 9, 1) << 12;
+            << CareerStep { 6, 0 } << september2024 << ElapsedTime { 1, 0, 0 } << true
+            << september2024 << QDate(2025, 9, 1) << QDate(2025, 9, 1) << 12;
         QTest::newRow("6e avec 2 ans 3 mois conservés : trop tard")
-            << CareerStep { 6, 0 } << ElapsedTime { 2, 3, 0 } << false << QDate(2025, 6, 1)
-            << QDate(2025, 6, 1) << 0;
+            << CareerStep { 6, 0 } << september2024 << ElapsedTime { 2, 3, 0 } << false
+            << september2024 << QDate(2025, 6, 1) << QDate(2025, 6, 1) << 0;
         QTest::newRow("8e avec 2 ans 5 mois conservés : encore possible")
-            << CareerStep { 8, 0 } << ElapsedTime { 2, 5, 0 } << false << QDate(2025, 10, 1)
-            << QDate(2024, 10, 1) << 12;
+            << CareerStep { 8, 0 } << september2024 << ElapsedTime { 2, 5, 0 } << false
+            << september2024 << QDate(2025, 10, 1) << QDate(2024, 10, 1) << 12;
         QTest::newRow("8e avec 2 ans 6 mois conservés : elle tomberait le jour même, trop tard")
-            << CareerStep { 8, 0 } << ElapsedTime { 2, 6, 0 } << false << QDate(2025, 9, 1)
-            << QDate(2025, 9, 1) << 0;
+            << CareerStep { 8, 0 } << september2024 << ElapsedTime { 2, 6, 0 } << false
+            << september2024 << QDate(2025, 9, 1) << QDate(2025, 9, 1) << 0;
+        QTest::newRow("8e depuis le 01/03/2024, le 13/12/2026 : le 01/09/2026 est passé")
+            << CareerStep { 8, 0 } << QDate(2024, 3, 1) << ElapsedTime {} << false
+            << QDate(2026, 12, 13) << QDate(2027, 9, 1) << QDate(2027, 9, 1) << 0;
+        QTest::newRow("8e depuis le 01/03/2024, le 01/09/2026 : le jour même, passé")
+            << CareerStep { 8, 0 } << QDate(2024, 3, 1) << ElapsedTime {} << false
+            << QDate(2026, 9, 1) << QDate(2027, 9, 1) << QDate(2027, 9, 1) << 0;
+        QTest::newRow("8e depuis le 01/03/2024, le 31/08/2026 : encore possible le lendemain")
+            << CareerStep { 8, 0 } << QDate(2024, 3, 1) << ElapsedTime {} << false
+            << QDate(2026, 8, 31) << QDate(2027, 9, 1) << QDate(2026, 9, 1) << 12;
+        QTest::newRow("8e depuis le 01/03/2024 bonifié, le 13/12/2026 : obtenue, elle reste")
+            << CareerStep { 8, 0 } << QDate(2024, 3, 1) << ElapsedTime {} << true
+            << QDate(2026, 12, 13) << QDate(2026, 9, 1) << QDate(2026, 9, 1) << 12;
     }
     void bonificationOfTheStepHeld()
     {
         QFETCH(CareerStep, step);
+        QFETCH(QDate, since);
         QFETCH(ElapsedTime, kept);
         QFETCH(bool, obtained);
+        QFETCH(QDate, today);
         QFETCH(QDate, normal);
         QFETCH(QDate, bonified);
         QFETCH(int, shortening);
         const CareerTimeline timeline
-            = Compute(G::ClasseNormale, step, QDate(2024, 9, 1), kept, obtained);
+            = Compute(G::ClasseNormale, step, since, kept, obtained, today);
         QCOMPARE(Q(timeline.rows[1].normalDate), normal);
         QCOMPARE(Q(timeline.rows[1].bonifiedDate), bonified);
         QCOMPARE(timeline.rows[0].bonificationMonths, shortening);
+    }
+
+    // A time kept is compared with the duration on the 360-day count; the date is still the
+    // calendar's, the day after "Depuis le" when the calendar would bring it back on or before.
+    void timeKeptAgainstTheDuration_data()
+    {
+        QTest::addColumn<G>("grade");
+        QTest::addColumn<CareerStep>("step");
+        QTest::addColumn<QDate>("since");
+        QTest::addColumn<ElapsedTime>("kept");
+        QTest::addColumn<bool>("obtained");
+        QTest::addColumn<QDate>("next"); // invalid when refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("2e depuis le 29/02/2028 avec 11 mois 29 jours : le 3e le lendemain")
+            << G::ClasseNormale << CareerStep { 2, 0 } << QDate(2028, 2, 29)
+            << ElapsedTime { 0, 11, 29 } << false << QDate(2028, 3, 1) << QString();
+        QTest::newRow("2e depuis le 31/01/2025 avec 11 mois 29 jours : le 3e le lendemain")
+            << G::ClasseNormale << CareerStep { 2, 0 } << QDate(2025, 1, 31)
+            << ElapsedTime { 0, 11, 29 } << false << QDate(2025, 2, 1) << QString();
+        QTest::newRow("instituteur 1er depuis le 28/02/2022 avec 8 mois 29 jours : au 01/03/2022")
+            << G::Instituteur << CareerStep { 1, 0 } << QDate(2022, 2, 28)
+            << ElapsedTime { 0, 8, 29 } << false << QDate(2022, 3, 1) << QString();
+        QTest::newRow("5e depuis le 15/01/2024 avec 4 mois 10 jours : calendrier inchangé")
+            << G::ClasseNormale << CareerStep { 5, 0 } << QDate(2024, 1, 15)
+            << ElapsedTime { 0, 4, 10 } << false << QDate(2026, 3, 5) << QString();
+        QTest::newRow("2e depuis le 01/03/2025 avec 11 mois 30 jours : 360 jours, refusé")
+            << G::ClasseNormale << CareerStep { 2, 0 } << QDate(2025, 3, 1)
+            << ElapsedTime { 0, 11, 30 } << false << QDate()
+            << QStringLiteral("L'ancienneté conservée (11 mois 30 jours) doit être plus courte "
+                              "que la durée du 2e échelon (1 an).");
+        QTest::newRow("6e bonifié avec 1 an 11 mois 30 jours : la durée bonifiée, dite telle")
+            << G::ClasseNormale << CareerStep { 6, 0 } << QDate(2025, 3, 1)
+            << ElapsedTime { 1, 11, 30 } << true << QDate()
+            << QStringLiteral("L'ancienneté conservée (1 an 11 mois 30 jours) doit être plus "
+                              "courte que la durée du 6e échelon avec la bonification (2 ans).");
+    }
+    void timeKeptAgainstTheDuration()
+    {
+        QFETCH(G, grade);
+        QFETCH(CareerStep, step);
+        QFETCH(QDate, since);
+        QFETCH(ElapsedTime, kept);
+        QFETCH(bool, obtained);
+        QFETCH(QDate, next);
+        QFETCH(QString, refusal);
+        try {
+            const CareerTimeline timeline
+                = Compute(grade, step, since, kept, obtained, QDate(2023, 9, 1));
+            QVERIFY2(refusal.isEmpty(), "la situation a été acceptée");
+            QCOMPARE(Q(timeline.rows[1].normalDate), next);
+        } catch (const CareerInputError& error) {
+            QCOMPARE(error.message(), refusal);
+        }
     }
 
     // Instituteurs are promoted on the first day of the month after the duration is complete;
@@ -314,7 +395,6 @@ private slots:
             QCOMPARE(Q(timeline.rows[2].normalDate), afterNext);
         else
             QCOMPARE(timeline.rows.size(), std::size_t(2));
-        QVERIFY(!timeline.rows[0].indice);
         QVERIFY(!timeline.horsClasseNormal);
     }
 
@@ -336,7 +416,7 @@ private slots:
         QTest::newRow("ancienneté égale au 6e échelon bonifié")
             << G::ClasseNormale << CareerStep { 6, 0 } << ElapsedTime { 2, 0, 0 } << true
             << QStringLiteral("L'ancienneté conservée (2 ans) doit être plus courte que la durée "
-                              "du 6e échelon (2 ans).");
+                              "du 6e échelon avec la bonification (2 ans).");
         QTest::newRow("ancienneté égale à un chevron")
             << G::ClasseExceptionnelle << CareerStep { 5, 1 } << ElapsedTime { 1, 0, 0 } << false
             << QStringLiteral("L'ancienneté conservée (1 an) doit être plus courte que la durée "
@@ -393,58 +473,89 @@ private slots:
         QTest::addColumn<CareerStep>("step");
         QTest::addColumn<QDate>("since");
         QTest::addColumn<ElapsedTime>("kept");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("already");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("placed");
         QTest::addColumn<ElapsedTime>("keptThere");
-        QTest::newRow("8e : deux ans au 9e le 01/03/2030, au 2e avec 6 mois") << CareerStep { 8,
-            0 } << QDate(2024, 9, 1) << ElapsedTime {} << 2030 << 9 << 2 << ElapsedTime { 0, 6, 0 };
+        const QDate kEarly(2025, 1, 1);
+        QTest::newRow("8e : deux ans au 9e le 01/03/2030, au 2e avec 6 mois")
+            << CareerStep { 8, 0 } << QDate(2024, 9, 1) << ElapsedTime {} << kEarly << false << 2030
+            << 9 << 2 << ElapsedTime { 0, 6, 0 };
         QTest::newRow("9e depuis le 01/03/2032 : au 2e avec 6 mois")
-            << CareerStep { 9, 0 } << QDate(2032, 3, 1) << ElapsedTime {} << 2034 << 9 << 2
-            << ElapsedTime { 0, 6, 0 };
+            << CareerStep { 9, 0 } << QDate(2032, 3, 1) << ElapsedTime {} << kEarly << false << 2034
+            << 9 << 2 << ElapsedTime { 0, 6, 0 };
         QTest::newRow("9e depuis le 01/09/2032 : deux ans au soir du 31 août 2034")
-            << CareerStep { 9, 0 } << QDate(2032, 9, 1) << ElapsedTime {} << 2034 << 9 << 2
-            << ElapsedTime {};
-        QTest::newRow("9e depuis le 02/09/2032 : un jour trop tard, tableau suivant")
-            << CareerStep { 9, 0 } << QDate(2032, 9, 2) << ElapsedTime {} << 2035 << 9 << 2
-            << ElapsedTime { 0, 11, 30 };
-        QTest::newRow("9e avec 3 ans conservés : déjà promouvable, au 2e avec 1 an")
-            << CareerStep { 9, 0 } << QDate(2030, 9, 1) << ElapsedTime { 3, 0, 0 } << 2030 << 9 << 2
-            << ElapsedTime { 1, 0, 0 };
+            << CareerStep { 9, 0 } << QDate(2032, 9, 1) << ElapsedTime {} << kEarly << false << 2034
+            << 9 << 2 << ElapsedTime {};
+        QTest::newRow("9e depuis le 02/09/2032 : un jour trop tard, tableau suivant, 11 mois 29 "
+                      "jours sur 360")
+            << CareerStep { 9, 0 } << QDate(2032, 9, 2) << ElapsedTime {} << kEarly << false << 2035
+            << 9 << 2 << ElapsedTime { 0, 11, 29 };
+        QTest::newRow("9e avec 3 ans conservés : promouvable dès le 01/09/2030, au 2e avec 1 an")
+            << CareerStep { 9, 0 } << QDate(2030, 9, 1) << ElapsedTime { 3, 0, 0 } << kEarly
+            << false << 2030 << 9 << 2 << ElapsedTime { 1, 0, 0 };
         QTest::newRow("10e avec 1 an 6 mois au 1er septembre : au 3e en les gardant")
-            << CareerStep { 10, 0 } << QDate(2030, 3, 1) << ElapsedTime { 1, 0, 0 } << 2030 << 10
-            << 3 << ElapsedTime { 1, 6, 0 };
-        QTest::newRow("10e avec un jour de moins que 2 ans 6 mois : au 3e")
-            << CareerStep { 10, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 5, 30 } << 2030 << 10
-            << 3 << ElapsedTime { 2, 5, 30 };
+            << CareerStep { 10, 0 } << QDate(2030, 3, 1) << ElapsedTime { 1, 0, 0 } << kEarly
+            << false << 2030 << 10 << 3 << ElapsedTime { 1, 6, 0 };
+        QTest::newRow("10e avec un jour de moins que 2 ans 6 mois sur 360 jours : au 3e")
+            << CareerStep { 10, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 5, 29 } << kEarly
+            << false << 2030 << 10 << 3 << ElapsedTime { 2, 5, 29 };
+        QTest::newRow("10e avec 2 ans 5 mois 30 jours, soit 2 ans 6 mois sur 360 jours : au 4e")
+            << CareerStep { 10, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 5, 30 } << kEarly
+            << false << 2030 << 10 << 4 << ElapsedTime {};
+        QTest::newRow(
+            "11e depuis le 01/03/2030 avec un jour : 6 mois 1 jour, février n'y est pour rien")
+            << CareerStep { 11, 0 } << QDate(2030, 3, 1) << ElapsedTime { 0, 0, 1 } << kEarly
+            << false << 2030 << 11 << 4 << ElapsedTime { 0, 6, 1 };
         QTest::newRow("10e avec 2 ans 6 mois : au 4e sans ancienneté")
-            << CareerStep { 10, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 6, 0 } << 2030 << 10
-            << 4 << ElapsedTime {};
+            << CareerStep { 10, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 6, 0 } << kEarly
+            << false << 2030 << 10 << 4 << ElapsedTime {};
         QTest::newRow("10e qui passe au 11e avant le 1er septembre : au 4e avec 9 mois")
-            << CareerStep { 10, 0 } << QDate(2030, 10, 1) << ElapsedTime { 3, 10, 0 } << 2031 << 11
-            << 4 << ElapsedTime { 0, 9, 0 };
+            << CareerStep { 10, 0 } << QDate(2030, 10, 1) << ElapsedTime { 3, 10, 0 } << kEarly
+            << false << 2031 << 11 << 4 << ElapsedTime { 0, 9, 0 };
         QTest::newRow("11e avec 1 an : au 4e en le gardant")
-            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 1, 0, 0 } << 2030 << 11
-            << 4 << ElapsedTime { 1, 0, 0 };
+            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 1, 0, 0 } << kEarly
+            << false << 2030 << 11 << 4 << ElapsedTime { 1, 0, 0 };
         QTest::newRow("11e avec 2 ans 6 mois : au 5e sans ancienneté")
-            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 6, 0 } << 2030 << 11
-            << 5 << ElapsedTime {};
+            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 2, 6, 0 } << kEarly
+            << false << 2030 << 11 << 5 << ElapsedTime {};
         QTest::newRow("11e avec 3 ans : au 5e sans ancienneté")
-            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 3, 0, 0 } << 2030 << 11
-            << 5 << ElapsedTime {};
+            << CareerStep { 11, 0 } << QDate(2030, 9, 1) << ElapsedTime { 3, 0, 0 } << kEarly
+            << false << 2030 << 11 << 5 << ElapsedTime {};
+        QTest::newRow("5e depuis le 15/01/2024 avec 4 mois 10 jours : au 2e avec 11 mois 26 jours")
+            << CareerStep { 5, 0 } << QDate(2024, 1, 15) << ElapsedTime { 0, 4, 10 } << kEarly
+            << false << 2038 << 9 << 2 << ElapsedTime { 0, 11, 26 };
+        QTest::newRow("10e depuis le 15/03/2023, le 13/12/2026 : tableau 2027, du 11e au 4e")
+            << CareerStep { 10, 0 } << QDate(2023, 3, 15) << ElapsedTime {} << QDate(2026, 12, 13)
+            << true << 2027 << 11 << 4 << ElapsedTime { 0, 5, 16 };
+        QTest::newRow("9e depuis le 01/09/2023, le 13/12/2026 : le 10e atteint le jour du tableau")
+            << CareerStep { 9, 0 } << QDate(2023, 9, 1) << ElapsedTime {} << QDate(2026, 12, 13)
+            << true << 2027 << 10 << 3 << ElapsedTime {};
+        QTest::newRow("9e depuis le 01/09/2023, le 31/08/2025 : tableau 2025 encore à venir")
+            << CareerStep { 9, 0 } << QDate(2023, 9, 1) << ElapsedTime {} << QDate(2025, 8, 31)
+            << false << 2025 << 9 << 2 << ElapsedTime {};
+        QTest::newRow("9e depuis le 01/09/2023, le 01/09/2025 : tableau 2026, au 2e avec 1 an")
+            << CareerStep { 9, 0 } << QDate(2023, 9, 1) << ElapsedTime {} << QDate(2025, 9, 1)
+            << true << 2026 << 9 << 2 << ElapsedTime { 1, 0, 0 };
     }
+
     void horsClassePlacement()
     {
         QFETCH(CareerStep, step);
         QFETCH(QDate, since);
         QFETCH(ElapsedTime, kept);
+        QFETCH(QDate, today);
+        QFETCH(bool, already);
         QFETCH(int, year);
         QFETCH(int, from);
         QFETCH(int, placed);
         QFETCH(ElapsedTime, keptThere);
-        const CareerTimeline timeline = Compute(G::ClasseNormale, step, since, kept);
+        const CareerTimeline timeline = Compute(G::ClasseNormale, step, since, kept, false, today);
         QVERIFY(timeline.horsClasseNormal);
         const HorsClasseOutlook& outlook = *timeline.horsClasseNormal;
+        QCOMPARE(outlook.alreadyPromotable, already);
         QCOMPARE(outlook.tableauYear, year);
         QCOMPARE(Q(outlook.promotionDate), QDate(year, 9, 1));
         QCOMPARE(outlook.from, (CareerStep { from, 0 }));
@@ -453,6 +564,140 @@ private slots:
         // From the 9th on no bonification lies ahead: both columns agree.
         if (step.echelon >= 9)
             QCOMPARE(timeline.horsClasseBonified->text, outlook.text);
+    }
+
+    // What the window shows above the table: the rows reached on the rules date (today), the
+    // next échelon with both dates, and whether the bonified column means anything.
+    void nextStepAndReachedRows_data()
+    {
+        QTest::addColumn<G>("grade");
+        QTest::addColumn<CareerStep>("step");
+        QTest::addColumn<QDate>("since");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<bool>("bonifiable");
+        QTest::addColumn<QString>("nextStep");
+        QTest::newRow("6e depuis le 01/09/2025 : les deux dates du 7e")
+            << G::ClasseNormale << CareerStep { 6, 0 } << QDate(2025, 9, 1) << QDate(2026, 12, 13)
+            << 1 << true
+            << QStringLiteral("Prochain échelon : 7e échelon le 01/09/2028, le 01/09/2027 avec la "
+                              "bonification.");
+        QTest::newRow("8e depuis le 01/03/2024 : la bonification passée n'est plus dite")
+            << G::ClasseNormale << CareerStep { 8, 0 } << QDate(2024, 3, 1) << QDate(2026, 12, 13)
+            << 1 << true << QStringLiteral("Prochain échelon : 9e échelon le 01/09/2027.");
+        QTest::newRow("1er depuis le 13/12/2025 : le 2e atteint aujourd'hui même")
+            << G::ClasseNormale << CareerStep { 1, 0 } << QDate(2025, 12, 13) << QDate(2026, 12, 13)
+            << 2 << true << QStringLiteral("Prochain échelon : 3e échelon le 13/12/2027.");
+        QTest::newRow("instituteur au 11e depuis le 01/02/2024 : plus rien à venir")
+            << G::Instituteur << CareerStep { 10, 0 } << QDate(2020, 1, 16) << QDate(2026, 12, 13)
+            << 2 << false << QString();
+        QTest::newRow("classe exceptionnelle : un chevron, sans bonification")
+            << G::ClasseExceptionnelle << CareerStep { 4, 0 } << QDate(2025, 9, 1)
+            << QDate(2026, 12, 13) << 1 << false
+            << QStringLiteral("Prochain échelon : 5e échelon, 1er chevron le 01/09/2028.");
+        QTest::newRow("hors classe au 7e : le sommet")
+            << G::HorsClasse << CareerStep { 7, 0 } << QDate(2025, 9, 1) << QDate(2026, 12, 13) << 1
+            << false << QString();
+    }
+    void nextStepAndReachedRows()
+    {
+        QFETCH(G, grade);
+        QFETCH(CareerStep, step);
+        QFETCH(QDate, since);
+        QFETCH(QDate, today);
+        QFETCH(int, reached);
+        QFETCH(bool, bonifiable);
+        QFETCH(QString, nextStep);
+        const CareerTimeline timeline = Compute(grade, step, since, {}, false, today);
+        const auto isReached = [](const CareerRow& row) { return row.reached; };
+        QCOMPARE(
+            int(std::count_if(timeline.rows.begin(), timeline.rows.end(), isReached)), reached);
+        // Reached rows come first: the table reads from the past to what is to come.
+        QVERIFY(std::is_partitioned(timeline.rows.begin(), timeline.rows.end(), isReached));
+        QCOMPARE(timeline.bonifiable, bonifiable);
+        QCOMPARE(timeline.nextStep, nextStep);
+    }
+
+    // The rendez-vous de carrière: the school year at whose 31 August the teacher has 12 to 24
+    // months in the 6th échelon, 18 to 30 in the 8th, 12 to 24 in the 9th. For 2025-2026: promoted
+    // to the 6th or the 9th from 01/09/2024 to 31/08/2025, to the 8th from 01/03/2024 to
+    // 28/02/2025.
+    void rendezVousSchoolYears_data()
+    {
+        QTest::addColumn<CareerStep>("step");
+        QTest::addColumn<QDate>("since");
+        QTest::addColumn<ElapsedTime>("kept");
+        QTest::addColumn<QString>("first");
+        const auto row
+            = [](const char* name, int echelon, QDate since, ElapsedTime kept, const char* first) {
+                  QTest::newRow(name)
+                      << CareerStep { echelon, 0 } << since << kept
+                      << QStringLiteral("Rendez-vous de carrière : ") + QString::fromUtf8(first);
+              };
+        row("6e depuis le 01/09/2024", 6, QDate(2024, 9, 1), {}, "1er en 2025-2026 (6e échelon)");
+        row("6e depuis le 31/08/2025", 6, QDate(2025, 8, 31), {}, "1er en 2025-2026 (6e échelon)");
+        row("6e depuis le 31/08/2024", 6, QDate(2024, 8, 31), {}, "1er en 2024-2025 (6e échelon)");
+        row("6e depuis le 01/09/2025", 6, QDate(2025, 9, 1), {}, "1er en 2026-2027 (6e échelon)");
+        row("6e depuis le 01/09/2025 avec un jour conservé", 6, QDate(2025, 9, 1), { 0, 0, 1 },
+            "1er en 2025-2026 (6e échelon)");
+        row("8e depuis le 01/03/2024", 8, QDate(2024, 3, 1), {}, "2e en 2025-2026 (8e échelon)");
+        row("8e depuis le 28/02/2025", 8, QDate(2025, 2, 28), {}, "2e en 2025-2026 (8e échelon)");
+        row("8e depuis le 29/02/2024", 8, QDate(2024, 2, 29), {}, "2e en 2024-2025 (8e échelon)");
+        row("8e depuis le 01/03/2025", 8, QDate(2025, 3, 1), {}, "2e en 2026-2027 (8e échelon)");
+        row("9e depuis le 01/09/2024", 9, QDate(2024, 9, 1), {},
+            "3e en 2025-2026 (9e échelon, appréciation retenue pour la hors classe).");
+        row("9e depuis le 31/08/2025", 9, QDate(2025, 8, 31), {},
+            "3e en 2025-2026 (9e échelon, appréciation retenue pour la hors classe).");
+    }
+    void rendezVousSchoolYears()
+    {
+        QFETCH(CareerStep, step);
+        QFETCH(QDate, since);
+        QFETCH(ElapsedTime, kept);
+        QFETCH(QString, first);
+        const CareerTimeline timeline
+            = Compute(G::ClasseNormale, step, since, kept, false, QDate(2024, 1, 1));
+        QVERIFY2(timeline.rendezVous.startsWith(first), qPrintable(timeline.rendezVous));
+    }
+
+    // The whole sentence, with the earlier years the bonifications would bring; those of a school
+    // year over on the rules date are left out.
+    void rendezVousSentence_data()
+    {
+        QTest::addColumn<CareerStep>("step");
+        QTest::addColumn<QDate>("since");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("6e depuis le 01/09/2024 : les trois, deux plus tôt avec les bonifications")
+            << CareerStep { 6, 0 } << QDate(2024, 9, 1) << QDate(2025, 1, 1)
+            << QStringLiteral("Rendez-vous de carrière : 1er en 2025-2026 (6e échelon), 2e en "
+                              "2031-2032 (8e échelon), 3e en 2034-2035 (9e échelon, appréciation "
+                              "retenue pour la hors classe). Avec les bonifications : 2e en "
+                              "2030-2031, 3e en 2032-2033.");
+        QTest::newRow("le 31/08/2026 : le 1er est de l'année scolaire en cours")
+            << CareerStep { 6, 0 } << QDate(2024, 9, 1) << QDate(2026, 8, 31)
+            << QStringLiteral("Rendez-vous de carrière : 1er en 2025-2026 (6e échelon), 2e en "
+                              "2031-2032 (8e échelon), 3e en 2034-2035 (9e échelon, appréciation "
+                              "retenue pour la hors classe). Avec les bonifications : 2e en "
+                              "2030-2031, 3e en 2032-2033.");
+        // The bonification of the 6th would have come that day: only the 8th's remains.
+        QTest::newRow("le 01/09/2026 : le 1er est passé, la bonification du 6e aussi")
+            << CareerStep { 6, 0 } << QDate(2024, 9, 1) << QDate(2026, 9, 1)
+            << QStringLiteral("Rendez-vous de carrière : 2e en 2031-2032 (8e échelon), 3e en "
+                              "2034-2035 (9e échelon, appréciation retenue pour la hors classe). "
+                              "Avec les bonifications : 3e en 2033-2034.");
+        QTest::newRow("9e depuis le 01/09/2022 : le dernier est passé, rien à venir")
+            << CareerStep { 9, 0 } << QDate(2022, 9, 1) << QDate(2024, 9, 1) << QString();
+        QTest::newRow("10e : après les trois")
+            << CareerStep { 10, 0 } << QDate(2024, 9, 1) << QDate(2025, 1, 1) << QString();
+    }
+    void rendezVousSentence()
+    {
+        QFETCH(CareerStep, step);
+        QFETCH(QDate, since);
+        QFETCH(QDate, today);
+        QFETCH(QString, sentence);
+        QCOMPARE(Compute(G::ClasseNormale, step, since, {}, false, today).rendezVous, sentence);
     }
 
     void onlyTheClasseNormaleLooksToTheHorsClasse_data()
@@ -468,6 +713,7 @@ private slots:
         const CareerTimeline timeline = Compute(grade, { 1, 0 }, QDate(2024, 9, 1));
         QVERIFY(!timeline.horsClasseNormal);
         QVERIFY(!timeline.horsClasseBonified);
+        QVERIFY(timeline.rendezVous.isEmpty());
     }
 
     void rulesAppliedAreNamed_data()
@@ -483,12 +729,15 @@ private slots:
                                   "normale » en vigueur depuis le 01/01/2024"),
                    QStringLiteral("4,92278\u00a0€ brut par mois depuis le 01/07/2023") }
             << QStringLiteral("aucun n'est connu");
-        QTest::newRow("instituteur : aucun indice connu, pas de rémunération")
+        QTest::newRow("instituteur : indices de 2020 et cinq points de 2024, point daté")
             << G::Instituteur
             << QStringList { QStringLiteral("grille en vigueur depuis le 06/08/2023"),
-                   QStringLiteral("Indices majorés : aucun n'est connu pour le grade « "
-                                  "Instituteur(trice) », la rémunération n'est pas indiquée.") }
-            << QStringLiteral("Valeur du point");
+                   QStringLiteral("Indices majorés du grade « Instituteur(trice) » en vigueur "
+                                  "depuis le 01/01/2024"),
+                   QStringLiteral("à compter du 1er janvier 2020"),
+                   QStringLiteral("décret n° 2023-519 du 28 juin 2023, art. 2"),
+                   QStringLiteral("4,92278\u00a0€ brut par mois depuis le 01/07/2023") }
+            << QStringLiteral("aucun n'est connu");
     }
     void rulesAppliedAreNamed()
     {

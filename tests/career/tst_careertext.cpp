@@ -184,29 +184,26 @@ private slots:
         QCOMPARE(Q(StartWithTimeKept(V(since), kept)), start);
     }
 
-    void elapsedBetween_data()
+    // A time kept on the administration's count: years of 360 days, months of 30.
+    void days360_data()
     {
-        QTest::addColumn<QDate>("from");
-        QTest::addColumn<QDate>("to");
         QTest::addColumn<ElapsedTime>("time");
-        QTest::newRow("01/03/2034 au 01/09/2034 : 6 mois")
-            << QDate(2034, 3, 1) << QDate(2034, 9, 1) << ElapsedTime { 0, 6, 0 };
-        QTest::newRow("années, mois et jours")
-            << QDate(2023, 9, 5) << QDate(2026, 3, 5) << ElapsedTime { 2, 6, 0 };
-        QTest::newRow("un jour de moins qu'un mois")
-            << QDate(2034, 9, 2) << QDate(2035, 9, 1) << ElapsedTime { 0, 11, 30 };
-        QTest::newRow("31 janvier au 28 février : un mois")
-            << QDate(2023, 1, 31) << QDate(2023, 2, 28) << ElapsedTime { 0, 1, 0 };
-        QTest::newRow("même jour") << QDate(2030, 9, 1) << QDate(2030, 9, 1) << ElapsedTime {};
-        QTest::newRow("à rebours : rien")
-            << QDate(2030, 9, 1) << QDate(2029, 9, 1) << ElapsedTime {};
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<ElapsedTime>("toldBack");
+        QTest::newRow("11 mois 26 jours")
+            << ElapsedTime { 0, 11, 26 } << qint64(356) << ElapsedTime { 0, 11, 26 };
+        QTest::newRow("un an") << ElapsedTime { 1, 0, 0 } << qint64(360) << ElapsedTime { 1, 0, 0 };
+        QTest::newRow("2 ans 5 mois 30 jours : 2 ans 6 mois")
+            << ElapsedTime { 2, 5, 30 } << qint64(900) << ElapsedTime { 2, 6, 0 };
+        QTest::newRow("rien") << ElapsedTime {} << qint64(0) << ElapsedTime {};
     }
-    void elapsedBetween()
+    void days360()
     {
-        QFETCH(QDate, from);
-        QFETCH(QDate, to);
         QFETCH(ElapsedTime, time);
-        QCOMPARE(ElapsedBetween(V(from), V(to)), time);
+        QFETCH(qint64, days);
+        QFETCH(ElapsedTime, toldBack);
+        QCOMPARE(qint64(Days360(time)), days);
+        QCOMPARE(ElapsedOfDays360(days), toldBack);
     }
 
     // The duration is complete at the end of the eve of `completed`: effect on the 1st of the
