@@ -3,6 +3,7 @@
 #include "app/PagedOutput.h"
 #include "app/SheetHtml.h"
 
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 
 #include <algorithm>
@@ -26,18 +27,25 @@ QString paragraphs(const QString& text)
 QString body(const CareerSheet& sheet, int dotsPerInch)
 {
     const QString name = sheet.name.isEmpty() ? QStringLiteral("Nom non choisi") : sheet.name;
+    const auto align = [&sheet](qsizetype column) {
+        return sheet.rightAligned.value(column) ? QStringLiteral(" align=\"right\"") : QString();
+    };
     QString steps = QStringLiteral("<tr>");
-    for (const QString& heading : sheet.headings)
-        steps += QStringLiteral("<th bgcolor=\"#ecffec\">%1</th>").arg(SheetCell(heading));
+    for (qsizetype column = 0; column < sheet.headings.size(); ++column)
+        steps += QStringLiteral("<th bgcolor=\"#ecffec\"%1>%2</th>")
+                     .arg(align(column), SheetCell(sheet.headings[column]));
     steps += QStringLiteral("</tr>");
     for (const QStringList& texts : sheet.rows) {
         steps += QStringLiteral("<tr>");
-        for (const QString& text : texts)
-            steps += QStringLiteral("<td>%1</td>").arg(SheetCell(text));
+        for (qsizetype column = 0; column < texts.size(); ++column)
+            steps += QStringLiteral("<td%1>%2</td>").arg(align(column), SheetCell(texts[column]));
         steps += QStringLiteral("</tr>");
     }
+    const QString next = sheet.nextStep.isEmpty()
+        ? QString()
+        : QStringLiteral("<p><b>%1</b></p>").arg(SheetCell(sheet.nextStep));
     QString outlook;
-    for (const QString& line : sheet.horsClasse)
+    for (const QString& line : sheet.outlook)
         outlook += QStringLiteral("<p>%1</p>").arg(SheetCell(line));
     return QStringLiteral("<h1 style=\"color: #2e7d32;\">%1</h1>").arg(SheetCell(kTitle))
         + QStringLiteral("<p style=\"font-size: 15pt;\"><b>%1</b></p>").arg(SheetCell(name))
@@ -47,7 +55,7 @@ QString body(const CareerSheet& sheet, int dotsPerInch)
                 + SheetRow(QStringLiteral("Ancienneté conservée"), sheet.kept)
                 + SheetRow(QStringLiteral("Bonification d'un an"), sheet.bonification),
             dotsPerInch)
-        + QStringLiteral("<h3 style=\"color: #2e7d32;\">Échelons à venir</h3>")
+        + QStringLiteral("<h3 style=\"color: #2e7d32;\">Échelons à venir</h3>") + next
         + SheetTable(steps, dotsPerInch) + outlook;
 }
 
@@ -74,9 +82,11 @@ void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName)
             "Le déroulement de carrière n'a pas pu être enregistré dans «\u00a0%1\u00a0»."));
 }
 
-void PrintCareerSheet(QWidget* window, const CareerSheet& sheet)
+void PrintCareerSheet(QWidget* window, const CareerSheet& sheet, const QString& suggested)
 {
-    PrintPages(window, QStringLiteral("Imprimer le déroulement de carrière"), kTitle,
+    // The print dialog makes the name of a print to a file from the document's name.
+    PrintPages(window, QStringLiteral("Imprimer le déroulement de carrière"),
+        QFileInfo(suggested).completeBaseName(),
         [&sheet](QPagedPaintDevice& device) { PaintCareerSheet(sheet, device); });
 }
 

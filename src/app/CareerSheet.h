@@ -18,9 +18,11 @@ struct CareerSheet {
     QString since; // "01/09/2022"
     QString kept; // "4 mois 10 jours", "aucune"
     QString bonification; // "obtenue", "non obtenue", "sans objet"
+    QString nextStep; // "Prochain échelon : …", empty at the top of the grade
     QStringList headings; // the table's column titles
+    QList<bool> rightAligned; // per heading: its numbers right-aligned, as on screen
     std::vector<QStringList> rows; // one per step, as many texts as headings
-    QStringList horsClasse; // the outlook's lines, none outside the classe normale
+    QStringList outlook; // the hors classe, rendez-vous, classe exceptionnelle: their lines
     QString rules;
     QString printedOn; // "10/12/2026"
 };
@@ -36,8 +38,9 @@ void PaintCareerSheet(const CareerSheet& sheet, QPagedPaintDevice& device);
 // cannot be written.
 void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName);
 
-// On the printer the user chooses; a cancelled dialog prints nothing.
-void PrintCareerSheet(QWidget* window, const CareerSheet& sheet);
+// On the printer the user chooses; a cancelled dialog prints nothing. A print to a file is
+// offered the name `suggested` without its folder, as the PDF is.
+void PrintCareerSheet(QWidget* window, const CareerSheet& sheet, const QString& suggested);
 
 // Where the user chooses, starting from `suggested`; a cancelled dialog writes nothing.
 void SaveCareerSheetPdf(QWidget* window, const CareerSheet& sheet, const QString& suggested);

@@ -1,11 +1,13 @@
 #include "CareerWindow.h"
 
+#include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/PagedOutput.h"
 #include "career/CareerErrors.h"
 #include "career/CareerGridFile.h"
 #include "career/CareerText.h"
 #include "career/RulesDescription.h"
+#include "conventions/DateText.h"
 #include "conventions/LocalClock.h"
 #include "records/RecordOperations.h"
 #include "records/UnconfirmedChange.h"
@@ -13,9 +15,11 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,9 +40,15 @@ constexpr std::array<GradeEntry, 4> kGrades { {
     { CareerGrade::Instituteur, "instituteur" },
 } };
 
-const QStringList kHeadings { QStringLiteral("Échelon"), QStringLiteral("Au rythme normal"),
+// The table's columns; its rows are headed by their échelons.
+enum Column { kReachedColumn, kNormalColumn, kBonifiedColumn, kIndiceColumn, kPayColumn };
+const QStringList kHeadings { QStringLiteral("Atteint"), QStringLiteral("Au rythme normal"),
     QStringLiteral("Avec les bonifications"), QStringLiteral("Indice majoré"),
     QStringLiteral("Traitement brut mensuel indicatif") };
+// On paper the row headers are a column of their own.
+const QString kStepHeading = QStringLiteral("Échelon");
+// A row whose échelon is reached says so in words, for the eye and for a screen reader alike.
+const QString kReached = QStringLiteral("atteint");
 
 // The same on two lines, so that the table is not wider than its dates need.
 QString shortHeading(const QString& heading)
@@ -48,12 +58,13 @@ QString shortHeading(const QString& heading)
                                             : heading.left(space) + u'\n' + heading.mid(space + 1);
 }
 
+// The years "Depuis le" accepts.
+constexpr int kFirstYear = 1950;
+constexpr int kLastYear = 2099;
+
 // What a cell shows where the grid knows no value.
 const QString kNone = QStringLiteral("—");
 
-// The longest grade has eleven échelons: the table is that tall whatever it shows, so that
-// the window does not change size with the step chosen.
-constexpr int kMostRows = 11;
 // The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
 constexpr int kFewestRows = 4;
 // About when a window manager has framed a window just shown.
@@ -82,6 +93,45 @@ QString continued(const QString& sentence)
     return sentence.isEmpty() ? sentence : sentence.front().toLower() + sentence.mid(1);
 }
 
+// A text that changes while the focus stays elsewhere: hidden when empty, and its new text told
+// to screen readers, whose name for it is the text itself. A message the user must act on is
+// also raised as an alert.
+enum class Urgency { Quiet, Alert };
+void say(QLabel* label, const QString& text, Urgency urgency = Urgency::Quiet)
+{
+    label->setVisible(!text.isEmpty());
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (urgency == Urgency::Alert && !text.isEmpty()) {
+        QAccessibleEvent alert(label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+// A field whose input is refused: tinted towards red in the desktop's own colours, light or
+// dark, and carrying the message for a screen reader. The message beside it says it in words.
+void markField(QWidget* field, const QString& problem)
+{
+    field->setPalette(QPalette());
+    if (!problem.isEmpty()) {
+        QPalette palette = field->palette();
+        const QColor base = palette.color(QPalette::Base);
+        const QColor alert(Qt::red);
+        palette.setColor(QPalette::Base,
+            QColor((3 * base.red() + alert.red()) / 4, (3 * base.green() + alert.green()) / 4,
+                (3 * base.blue() + alert.blue()) / 4));
+        field->setPalette(palette);
+    }
+    if (field->accessibleDescription() != problem) {
+        field->setAccessibleDescription(problem);
+        QAccessibleEvent changed(field, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 } // namespace
 
 CareerWindow::CareerWindow(const QString& name, QWidget* parent)
@@ -89,7 +139,8 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     , m_name(VisibleName(name).trimmed())
 {
     ui.setupUi(this);
-    for (QLabel* label : { ui.nameLabel, ui.refusalLabel, ui.horsClasseLabel, ui.rulesLabel,
+    for (QLabel* label : { ui.nameLabel, ui.sinceErrorLabel, ui.refusalLabel, ui.nextStepLabel,
+             ui.horsClasseLabel, ui.rendezVousLabel, ui.classeExceptionnelleLabel, ui.rulesLabel,
              ui.disclaimerLabel, ui.statusLabel })
         label->setTextFormat(Qt::PlainText);
     ui.nameLabel->setText(m_name.isEmpty()
@@ -99,18 +150,19 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     QFont strong = ui.nameLabel->font();
     strong.setBold(true);
     ui.nameLabel->setFont(strong);
+    ui.nextStepLabel->setFont(strong);
     ui.disclaimerLabel->setFont(strong);
     ui.disclaimerLabel->setText(kIndicativeDates);
+    const int iconSize = fontMetrics().height();
+    for (QLabel* icon : { ui.sinceErrorIcon, ui.refusalIcon })
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
 
     for (const GradeEntry& entry : kGrades)
         ui.gradeCombo->addItem(GradeName(entry.grade), int(entry.grade));
-    // The calendar that drops down is in French, weeks from Monday, whatever the desktop's
-    // language.
-    const QLocale french(QLocale::French, QLocale::France);
-    ui.sinceEdit->setLocale(french);
-    ui.sinceEdit->calendarWidget()->setLocale(french);
-    ui.sinceEdit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    ui.sinceEdit->setDate(localDay());
+    // Typed as written, four-digit year; Alt+Down and F4 drop the calendar down.
+    ui.sinceEdit->setDateRules(DateFieldShapeOf(u"dd/MM/yyyy"), u'/', 50);
+    ui.sinceEdit->setToday(today);
+    ui.sinceEdit->setDate(today());
 
     QTableWidget* table = ui.timelineTable;
     table->setColumnCount(int(kHeadings.size()));
@@ -121,18 +173,20 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The rules are a footnote: a little smaller than the window's font, whatever its size.
     QFont footnote = ui.rulesLabel->font();
     footnote.setPointSizeF(footnote.pointSizeF() * 0.9);
     ui.rulesLabel->setFont(footnote);
 
-    // The table and the texts under it share what room there is; the texts keep to the top.
-    ui.mainLayout->setStretchFactor(ui.resultStack, 2);
+    // The table is as tall as its rows; what room is left goes to the texts under it, which
+    // keep to the top.
     ui.mainLayout->setStretchFactor(ui.detailsArea, 1);
     ui.detailsLayout->addStretch();
 
     fillSteps();
     recompute();
+    m_savedState = shownState();
     wireEvents();
 }
 
@@ -153,7 +207,8 @@ void CareerWindow::wireEvents()
         offerBonification();
         recompute();
     }));
-    connect(ui.sinceEdit, &QDateEdit::dateChanged, this, Guarded(this, [this] { recompute(); }));
+    connect(ui.sinceEdit, &CalendarDateEdit::dateTextChanged, this,
+        Guarded(this, [this] { recompute(); }));
     for (QSpinBox* kept : { ui.keptYears, ui.keptMonths, ui.keptDays })
         connect(kept, &QSpinBox::valueChanged, this, Guarded(this, [this] { recompute(); }));
     connect(
@@ -203,56 +258,71 @@ CareerInput CareerWindow::input() const
     input.grade = grade();
     input.step = { ui.stepCombo->currentData(Qt::UserRole).toInt(),
         ui.stepCombo->currentData(Qt::UserRole + 1).toInt() };
-    const QDate since = ui.sinceEdit->date();
-    input.since = EncodeDateParts(
-        std::uint16_t(since.year()), std::uint16_t(since.month()), std::uint16_t(since.day()))
-                      .value_or(0);
+    input.since = ui.sinceEdit->date().value_or(0);
     input.kept = { ui.keptYears->value(), ui.keptMonths->value(), ui.keptDays->value() };
     input.bonificationObtained = ui.bonificationCheck->isChecked();
     input.rulesDate = today();
     return input;
 }
 
-// Every change computes the career again. Inputs the rules refuse are said in the window, in
-// place of the table, rather than in a box at every keystroke.
+// Why the date typed cannot be computed from: incomplete, impossible (31/02/2024), or outside
+// the years the field accepts. Nothing is ever corrected in the user's place.
+QString CareerWindow::sinceProblem() const
+{
+    if (ui.sinceEdit->dateText().contains(u' '))
+        return QStringLiteral("Date incomplète\u00a0: tapez le jour, le mois et l'année "
+                              "(jj/mm/aaaa).");
+    const std::optional<DateValue> since = ui.sinceEdit->date();
+    if (!since)
+        return QStringLiteral("Cette date n'existe pas\u00a0: vérifiez le jour et le mois.");
+    const int year = DecodeDateParts(*since).year;
+    if (year < kFirstYear || year > kLastYear)
+        return QStringLiteral("L'année doit être comprise entre %1 et %2.")
+            .arg(kFirstYear)
+            .arg(kLastYear);
+    return {};
+}
+
+// Every change computes the career again, from inputs as they are typed. A date that is not
+// one is said beside its field and computes nothing: the table stays as it was, and nothing
+// can be printed. What the rules refuse is said beside the time kept, the one input the window
+// lets go beyond them.
 void CareerWindow::recompute()
 {
-    try {
-        showTimeline(ComputeCareer(ShippedCareerGrids(), input()));
-    } catch (const CareerInputError& error) {
-        showRefusal(error.message());
+    const QString dateProblem = sinceProblem();
+    if (dateProblem.isEmpty()) {
+        try {
+            showTimeline(ComputeCareer(ShippedCareerGrids(), input()));
+        } catch (const CareerInputError& error) {
+            showRefusal(error.message());
+        }
     }
+    showProblems(dateProblem);
     fitContents();
+}
+
+void CareerWindow::showProblems(const QString& dateProblem)
+{
+    markField(ui.sinceEdit, dateProblem);
+    ui.situationLayout->setRowVisible(ui.sinceErrorLayout, !dateProblem.isEmpty());
+    say(ui.sinceErrorLabel, dateProblem, Urgency::Alert);
+    const QString refusal = m_refusal.value_or(QString());
+    for (QWidget* kept : { ui.keptYears, ui.keptMonths, ui.keptDays })
+        markField(kept, refusal);
+    ui.situationLayout->setRowVisible(ui.refusalLayout, !refusal.isEmpty());
+    say(ui.refusalLabel, refusal, Urgency::Alert);
+    const bool printable = dateProblem.isEmpty() && !m_refusal;
+    ui.printButton->setEnabled(printable);
+    ui.pdfButton->setEnabled(printable);
 }
 
 void CareerWindow::showTimeline(const CareerTimeline& timeline)
 {
     m_refusal.reset();
-    QTableWidget* table = ui.timelineTable;
-    table->setRowCount(int(timeline.rows.size()));
-    for (int i = 0; i < table->rowCount(); ++i) {
-        const CareerRow& row = timeline.rows[std::size_t(i)];
-        table->setItem(i, 0, cellOf(row.label));
-        table->setItem(i, 1, cellOf(FormatCareerDate(row.normalDate)));
-        table->setItem(i, 2, cellOf(FormatCareerDate(row.bonifiedDate)));
-        table->setItem(
-            i, 3, cellOf(row.indice ? QString::number(*row.indice) : kNone, Qt::AlignRight));
-        table->setItem(i, 4,
-            cellOf(row.grossMonthlyCents ? FormatEuros(*row.grossMonthlyCents) : kNone,
-                Qt::AlignRight));
-    }
-    ui.resultStack->setCurrentWidget(ui.tablePage);
-    // As tall as the longest grade and as wide as its texts, so that nothing scrolls.
-    if (table->rowCount() > 0) {
-        const QHeaderView* header = table->horizontalHeader();
-        const QAbstractItemView* view = table;
-        int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-        for (int column = 0; column < table->columnCount(); ++column)
-            width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-        table->setMinimumSize(width,
-            header->sizeHint().height() + kFewestRows * view->sizeHintForRow(0)
-                + 2 * table->frameWidth());
-    }
+    fillTable(timeline);
+    ui.tableLabel->show();
+    ui.timelineTable->show();
+    say(ui.nextStepLabel, timeline.nextStep);
 
     QStringList outlook;
     if (timeline.horsClasseNormal && timeline.horsClasseBonified) {
@@ -265,14 +335,68 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
                     + continued(timeline.horsClasseBonified->text);
         }
     }
-    ui.horsClasseLabel->setText(outlook.join(u'\n'));
-    ui.horsClasseLabel->setVisible(!outlook.isEmpty());
-    ui.rulesLabel->setText(timeline.rules);
+    say(ui.horsClasseLabel, outlook.join(u'\n'));
+    say(ui.rendezVousLabel, timeline.rendezVous);
+    say(ui.classeExceptionnelleLabel, timeline.classeExceptionnelle);
+    say(ui.rulesLabel, timeline.rules);
 }
 
-// The window grows to show every row of the table and every line of the texts under it, as
-// far as the screen allows: on a smaller screen the table and the texts scroll instead, and
-// nothing is squeezed. It never shrinks by itself, so that it does not jump at every keystroke.
+// One row an échelon, headed by it; the bonified column only where the grade has bonifications.
+void CareerWindow::fillTable(const CareerTimeline& timeline)
+{
+    QTableWidget* table = ui.timelineTable;
+    table->setRowCount(int(timeline.rows.size()));
+    QStringList steps;
+    for (int i = 0; i < table->rowCount(); ++i) {
+        const CareerRow& row = timeline.rows[std::size_t(i)];
+        steps << row.label;
+        table->setItem(i, kReachedColumn, cellOf(row.reached ? kReached : QString()));
+        table->setItem(i, kNormalColumn, cellOf(FormatCareerDate(row.normalDate)));
+        table->setItem(i, kBonifiedColumn, cellOf(FormatCareerDate(row.bonifiedDate)));
+        table->setItem(i, kIndiceColumn,
+            cellOf(row.indice ? QString::number(*row.indice) : kNone, Qt::AlignRight));
+        table->setItem(i, kPayColumn,
+            cellOf(row.grossMonthlyCents ? FormatEuros(*row.grossMonthlyCents) : kNone,
+                Qt::AlignRight));
+    }
+    table->setVerticalHeaderLabels(steps);
+    table->setColumnHidden(kBonifiedColumn, !timeline.bonifiable);
+    // The focus shows on a cell, not on nothing.
+    if (table->rowCount() > 0 && !table->currentIndex().isValid())
+        table->setCurrentCell(0, kNormalColumn, QItemSelectionModel::NoUpdate);
+    fitTableToRows();
+}
+
+// As wide as its texts, and as tall as its rows: no empty band under them. On a screen too
+// small for the whole window, it may be squeezed down to a few rows and scroll.
+void CareerWindow::fitTableToRows()
+{
+    QTableWidget* table = ui.timelineTable;
+    const QHeaderView* header = table->horizontalHeader();
+    const QHeaderView* rowHeader = table->verticalHeader();
+    const QAbstractItemView* view = table;
+    const int frames = 2 * table->frameWidth();
+    int width
+        = frames + rowHeader->sizeHint().width() + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    }
+    int rows = 0;
+    int fewest = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows += std::max(view->sizeHintForRow(row), rowHeader->sectionSizeHint(row));
+        if (row < kFewestRows)
+            fewest = rows;
+    }
+    const int top = header->sizeHint().height() + frames;
+    table->setMinimumSize(width, top + fewest);
+    table->setMaximumHeight(top + rows);
+}
+
+// The window takes the height its contents need, as far as the screen allows: every row of the
+// table and every line of the texts under it, growing or shrinking with them. On a smaller
+// screen the table and the texts scroll instead, and nothing is squeezed.
 void CareerWindow::fitContents()
 {
     if (!isVisible())
@@ -280,21 +404,20 @@ void CareerWindow::fitContents()
     layout()->activate();
     int missing = 0;
     const QTableWidget* table = ui.timelineTable;
-    if (table->isVisible() && table->rowCount() > 0) {
-        const int rows = table->horizontalHeader()->height() + 2 * table->frameWidth()
-            + std::min(table->rowCount(), kMostRows) * table->rowHeight(0);
-        missing += std::max(0, rows - table->height());
-    }
-    const int lines = ui.detailsContents->heightForWidth(ui.detailsArea->viewport()->width());
-    missing += std::max(0, lines - ui.detailsArea->viewport()->height());
+    if (table->isVisible())
+        missing += table->maximumHeight() - table->height();
+    int lines = ui.detailsContents->heightForWidth(ui.detailsArea->viewport()->width());
+    if (lines < 0)
+        lines = ui.detailsContents->sizeHint().height();
+    missing += lines - ui.detailsArea->viewport()->height();
     const QRect available = screen()->availableGeometry();
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // Not framed yet: room is kept for a title bar and borders of the usual size.
     if (frame.isNull())
         frame = QMargins(4, 32, 4, 8);
     const int room = available.height() - frame.top() - frame.bottom();
-    const int needed = std::min(height() + missing, room);
-    if (needed <= height())
+    const int needed = std::max(minimumHeight(), std::min(height() + missing, room));
+    if (needed == height())
         return;
     resize(width(), needed);
     // Grown downwards, it is moved up as far as it must to stay whole on the screen.
@@ -311,29 +434,21 @@ void CareerWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(kFramed, this, &CareerWindow::fitContents);
 }
 
+// The table and the outlooks go: they would be those of other inputs.
 void CareerWindow::showRefusal(const QString& message)
 {
     m_refusal = message;
     ui.timelineTable->setRowCount(0);
-    ui.resultStack->setCurrentWidget(ui.refusalPage);
-    ui.horsClasseLabel->clear();
-    ui.horsClasseLabel->hide();
+    ui.tableLabel->hide();
+    ui.timelineTable->hide();
+    for (QLabel* outlook :
+        { ui.nextStepLabel, ui.horsClasseLabel, ui.rendezVousLabel, ui.classeExceptionnelleLabel })
+        say(outlook, {});
     try {
-        ui.rulesLabel->setText(DescribeRules(gridInForce(), grade()));
+        say(ui.rulesLabel, DescribeRules(gridInForce(), grade()));
     } catch (const ParcovalError&) {
-        ui.rulesLabel->clear();
+        say(ui.rulesLabel, {});
     }
-    announce(ui.refusalLabel, message);
-}
-
-// A text that changes without the focus moving there is also told to screen readers.
-void CareerWindow::announce(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    QAccessibleEvent alert(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
@@ -354,11 +469,11 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
         ui.stepCombo->setCurrentIndex(std::max(0, step));
     }
     offerBonification();
-    const QDate since = QDate::fromString(saved.since, Qt::ISODate);
-    known = known && since >= ui.sinceEdit->minimumDate() && since <= ui.sinceEdit->maximumDate();
+    const std::optional<DateValue> since = DateValueOf(QDate::fromString(saved.since, Qt::ISODate));
     const QSignalBlocker quietDate(ui.sinceEdit);
-    if (since.isValid())
-        ui.sinceEdit->setDate(since);
+    if (since)
+        ui.sinceEdit->setDate(*since);
+    known = known && since && sinceProblem().isEmpty();
     const std::array<std::pair<QSpinBox*, int>, 3> kept { { { ui.keptYears, saved.keptYears },
         { ui.keptMonths, saved.keptMonths }, { ui.keptDays, saved.keptDays } } };
     for (const auto& [box, value] : kept) {
@@ -370,11 +485,12 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
     ui.bonificationCheck->setChecked(saved.bonification && ui.bonificationCheck->isEnabled());
     recompute();
     if (!known)
-        announce(ui.statusLabel,
+        say(ui.statusLabel,
             QStringLiteral(
                 "Une partie des données enregistrées pour «\u00a0%1\u00a0» ne correspond pas "
                 "aux grilles actuelles\u00a0: vérifiez la situation affichée.")
-                .arg(NameInMessage(m_name)));
+                .arg(NameInMessage(m_name)),
+            Urgency::Alert);
 }
 
 SavedCareerInputs CareerWindow::ShownInputs() const
@@ -385,12 +501,18 @@ SavedCareerInputs CareerWindow::ShownInputs() const
             saved.grade = QLatin1String(entry.key);
     saved.echelon = ui.stepCombo->currentData(Qt::UserRole).toInt();
     saved.chevron = ui.stepCombo->currentData(Qt::UserRole + 1).toInt();
-    saved.since = ui.sinceEdit->date().toString(Qt::ISODate);
+    if (sinceProblem().isEmpty())
+        saved.since = CivilDateOf(*ui.sinceEdit->date()).toString(Qt::ISODate);
     saved.keptYears = ui.keptYears->value();
     saved.keptMonths = ui.keptMonths->value();
     saved.keptDays = ui.keptDays->value();
     saved.bonification = ui.bonificationCheck->isChecked();
     return saved;
+}
+
+std::pair<SavedCareerInputs, QString> CareerWindow::shownState() const
+{
+    return { ShownInputs(), ui.sinceEdit->dateText() };
 }
 
 void CareerWindow::LoadSavedInputs()
@@ -400,10 +522,11 @@ void CareerWindow::LoadSavedInputs()
     const SavedCareers careers = ReadCareerFile();
     if (!careers.contains(m_name))
         return;
-    announce(ui.statusLabel,
+    say(ui.statusLabel,
         QStringLiteral("Les données enregistrées pour «\u00a0%1\u00a0» sont reprises.")
             .arg(NameInMessage(m_name)));
     ShowInputs(careers.value(m_name));
+    m_savedState = shownState();
 }
 
 void CareerWindow::SaveClick()
@@ -413,22 +536,59 @@ void CareerWindow::SaveClick()
             "Aucun nom n'est choisi dans la fenêtre principale\u00a0: choisissez-y un nom, ou "
             "enregistrez-y vos données, puis ouvrez de nouveau cette fenêtre. Rien n'a été "
             "enregistré."));
-    const auto announceSaved = [this] {
-        announce(ui.statusLabel,
+    if (const QString problem = sinceProblem(); !problem.isEmpty())
+        throw ParcovalError(QStringLiteral("«\u00a0Depuis le\u00a0»\u00a0: %1 Rien n'a été "
+                                           "enregistré.")
+                                .arg(problem));
+    const auto saved = [this] {
+        m_savedState = shownState();
+        say(ui.statusLabel,
             QStringLiteral("Données enregistrées pour «\u00a0%1\u00a0» dans «\u00a0%2\u00a0».")
                 .arg(NameInMessage(m_name), QString::fromLatin1(kCareerFileName)));
     };
     try {
         SaveCareerInputs(m_name, ShownInputs());
     } catch (const UnconfirmedChangeError&) {
-        announceSaved();
+        saved();
         throw;
     }
-    announceSaved();
+    saved();
+}
+
+void CareerWindow::reject()
+{
+    bool close = true;
+    if (!m_name.isEmpty() && shownState() != m_savedState)
+        RunGuarded(this, [this, &close] { close = closeAfterAsking(); });
+    if (close)
+        QDialog::reject();
+}
+
+// Enregistrer saves then closes, unless the save fails; Ne pas enregistrer closes; Annuler
+// stays.
+bool CareerWindow::closeAfterAsking()
+{
+    const DialogResult answer = AskToSaveDialog(this,
+        QStringLiteral("Les données de cette fenêtre ont changé depuis leur dernier "
+                       "enregistrement pour «\u00a0%1\u00a0». Voulez-vous les enregistrer\u00a0?")
+            .arg(NameInMessage(m_name)));
+    if (answer == DialogResult::Cancel)
+        return false;
+    if (answer == DialogResult::Yes) {
+        try {
+            SaveClick();
+        } catch (const UnconfirmedChangeError& error) {
+            // In place, though the disk did not confirm it: reported, and closed as saved.
+            ShowErrorReport(this, error.message());
+        }
+    }
+    return true;
 }
 
 CareerSheet CareerWindow::CurrentCareerSheet() const
 {
+    if (const QString problem = sinceProblem(); !problem.isEmpty())
+        throw ParcovalError(QStringLiteral("«\u00a0Depuis le\u00a0»\u00a0: %1").arg(problem));
     if (m_refusal)
         throw ParcovalError(
             QStringLiteral("Ces données ne donnent pas de déroulement de carrière\u00a0: %1")
@@ -437,36 +597,58 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
     sheet.name = m_name;
     sheet.grade = ui.gradeCombo->currentText();
     sheet.step = ui.stepCombo->currentText();
-    sheet.since = ui.sinceEdit->date().toString(QStringLiteral("dd/MM/yyyy"));
+    sheet.since = ui.sinceEdit->dateText();
     sheet.kept
         = FormatElapsed({ ui.keptYears->value(), ui.keptMonths->value(), ui.keptDays->value() });
     sheet.bonification = !ui.bonificationCheck->isEnabled() ? QStringLiteral("sans objet")
         : ui.bonificationCheck->isChecked()                 ? QStringLiteral("obtenue")
                                                             : QStringLiteral("non obtenue");
-    sheet.headings = kHeadings;
+    sheet.nextStep = ui.nextStepLabel->text();
+    // The columns as the window shows them, the échelons first.
     const QTableWidget* table = ui.timelineTable;
+    sheet.headings << kStepHeading;
+    sheet.rightAligned << false;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        sheet.headings << kHeadings[column];
+        sheet.rightAligned << (column == kIndiceColumn || column == kPayColumn);
+    }
     for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < table->columnCount(); ++column)
-            texts << table->item(row, column)->text();
+        QStringList texts { table->verticalHeaderItem(row)->text() };
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                texts << table->item(row, column)->text();
+        }
         sheet.rows.push_back(texts);
     }
     if (!ui.horsClasseLabel->text().isEmpty())
-        sheet.horsClasse = ui.horsClasseLabel->text().split(u'\n');
+        sheet.outlook = ui.horsClasseLabel->text().split(u'\n');
+    for (const QLabel* more : { ui.rendezVousLabel, ui.classeExceptionnelleLabel }) {
+        if (!more->text().isEmpty())
+            sheet.outlook << more->text().split(u'\n');
+    }
     sheet.rules = ui.rulesLabel->text();
     sheet.printedOn = localDay().toString(QStringLiteral("dd/MM/yyyy"));
     return sheet;
 }
 
-void CareerWindow::PrintClick() { PrintCareerSheet(this, CurrentCareerSheet()); }
+// Both the PDF and a print to a file offer this name.
+QString CareerWindow::suggestedPdfFile() const
+{
+    return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
+        .absoluteFilePath(DefaultPdfFileName(
+            QStringLiteral("Carrière"), m_name, localDay().toString(Qt::ISODate)));
+}
+
+void CareerWindow::PrintClick()
+{
+    PrintCareerSheet(this, CurrentCareerSheet(), suggestedPdfFile());
+}
 
 void CareerWindow::PdfClick()
 {
-    const CareerSheet sheet = CurrentCareerSheet();
-    SaveCareerSheetPdf(this, sheet,
-        QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
-            .absoluteFilePath(DefaultPdfFileName(
-                QStringLiteral("Carrière"), m_name, localDay().toString(Qt::ISODate))));
+    SaveCareerSheetPdf(this, CurrentCareerSheet(), suggestedPdfFile());
 }
 
 void OpenCareerWindow(QWidget* window, const QString& name)

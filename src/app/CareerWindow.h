@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <utility>
 
 class CareerWindow : public QDialog {
     Q_OBJECT
@@ -38,22 +39,36 @@ public:
     void PrintClick();
     void PdfClick();
 
+    // Fermer, Escape and the close box: with inputs changed since they were last saved or
+    // brought back, asks whether to save them first, and stays open on Annuler or when the
+    // save fails.
+    void reject() override;
+
 private:
     void wireEvents();
     void fillSteps();
     void offerBonification();
     void recompute();
     void showTimeline(const CareerTimeline& timeline);
+    void fillTable(const CareerTimeline& timeline);
     void showRefusal(const QString& message);
-    void announce(QLabel* label, const QString& text);
+    void showProblems(const QString& dateProblem);
+    void fitTableToRows();
     void fitContents();
     void showEvent(QShowEvent* event) override;
     CareerGrade grade() const;
     CareerInput input() const;
+    // Why "Depuis le" holds no date the window can compute from; empty when it holds one.
+    QString sinceProblem() const;
+    // What would be lost on closing: the inputs and the date as typed.
+    std::pair<SavedCareerInputs, QString> shownState() const;
+    bool closeAfterAsking();
+    QString suggestedPdfFile() const;
 
     Ui::CareerWindow ui;
     QString m_name;
     std::optional<QString> m_refusal; // the library's message while the inputs give no career
+    std::pair<SavedCareerInputs, QString> m_savedState; // as last saved or brought back
 };
 
 // Opens the window for the name, modal to `window`, with the inputs saved for that name; a

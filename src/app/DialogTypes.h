@@ -7,6 +7,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <map>
+
 enum class DialogKind { Warning, Error, Information, Confirmation, Custom };
 
 // Buttons of a message dialog, always shown in this order.
@@ -47,4 +49,7 @@ struct MessageRequest {
     DialogKind kind = DialogKind::Custom;
     DialogButtons buttons;
     int helpContext = 0;
+    // A button's own words where the usual ones would not answer the question ("&Enregistrer"
+    // for Yes); the others keep theirs.
+    std::map<DialogButton, QString> captions = {};
 };

@@ -15,6 +15,10 @@ DialogResult AskDialog(QWidget* parent, const QString& message, DialogKind kind,
 DialogResult NoticeDialog(QWidget* parent, const QString& message, DialogKind kind,
     DialogButtons buttons, int helpContext);
 
+// Asks whether to save what changed before it is lost: "&Enregistrer" (Yes), "Ne &pas
+// enregistrer" (No) and "Annuler" (Cancel), the focus on the first.
+DialogResult AskToSaveDialog(QWidget* parent, const QString& message);
+
 // Asks for a text of at most 255 characters, shown preset and selected. True only on OK,
 // `text` then holding exactly what was typed; otherwise `text` is left as it was.
 // All three go through the presenter (app/Presenter.h).

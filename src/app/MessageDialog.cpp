@@ -68,6 +68,12 @@ QIcon iconOf(DialogKind kind, const QStyle* style)
     return {};
 }
 
+QString captionOf(const ButtonEntry& entry, const MessageRequest& request)
+{
+    const auto own = request.captions.find(entry.button);
+    return own != request.captions.end() ? own->second : QString::fromUtf8(entry.caption);
+}
+
 QPushButton* firstShown(
     const QList<QPushButton*>& buttons, std::initializer_list<DialogResult> results)
 {
@@ -118,7 +124,7 @@ MessageDialog::MessageDialog(QWidget* parent, const MessageRequest& request)
     const Layout layout = measure(request);
     setFixedSize(layout.clientWidth, layout.clientHeight);
     addIconAndText(layout, request);
-    addButtons(layout, request.buttons);
+    addButtons(layout, request);
     CentreOnScreen(*this);
 }
 
@@ -155,7 +161,7 @@ MessageDialog::Layout MessageDialog::measure(const MessageRequest& request) cons
     for (const ButtonEntry& entry : kButtonEntries) {
         if (request.buttons.testFlag(entry.button))
             layout.buttonWidth = std::max(layout.buttonWidth,
-                fontMetrics().horizontalAdvance(QString::fromUtf8(entry.caption).remove(u'&')) + 8);
+                fontMetrics().horizontalAdvance(captionOf(entry, request).remove(u'&')) + 8);
     }
     const int count = buttonCount(request.buttons);
     layout.buttonRowWidth
@@ -188,13 +194,13 @@ void MessageDialog::addIconAndText(const Layout& layout, const MessageRequest& r
 }
 
 // In the table's order, centred as a row under the text.
-void MessageDialog::addButtons(const Layout& layout, DialogButtons buttons)
+void MessageDialog::addButtons(const Layout& layout, const MessageRequest& request)
 {
     int left = (layout.clientWidth - layout.buttonRowWidth) / 2;
     for (const ButtonEntry& entry : kButtonEntries) {
-        if (!buttons.testFlag(entry.button))
+        if (!request.buttons.testFlag(entry.button))
             continue;
-        auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        auto* button = new QPushButton(captionOf(entry, request), this);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setProperty("result", int(entry.result));
         button->setAutoDefault(true);

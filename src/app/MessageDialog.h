@@ -37,7 +37,7 @@ private:
     struct Layout;
     Layout measure(const MessageRequest& request) const;
     void addIconAndText(const Layout& layout, const MessageRequest& request);
-    void addButtons(const Layout& layout, DialogButtons buttons);
+    void addButtons(const Layout& layout, const MessageRequest& request);
 
     QList<QPushButton*> m_buttons;
     QPushButton* m_cancelButton = nullptr;

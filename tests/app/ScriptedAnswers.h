@@ -22,6 +22,7 @@ public:
         QString text = {}; // the query's preset text, the suggested file, the printer's document
         DialogButtons buttons = {};
         DialogResult focus = DialogResult::None;
+        std::map<DialogButton, QString> captions = {}; // a message box's own button words
     };
     // The answer: the button that closed it and, for a query or a file dialog, the text.
     struct Answer {
@@ -46,7 +47,8 @@ public:
     }
     DialogResult Ask(QWidget*, const MessageRequest& request, DialogResult focus, int, int) override
     {
-        return answer({ Box::Ask, request.message, {}, request.buttons, focus }).result;
+        return answer({ Box::Ask, request.message, {}, request.buttons, focus, request.captions })
+            .result;
     }
     DialogResult Notify(QWidget*, const MessageRequest& request) override
     {

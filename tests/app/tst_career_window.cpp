@@ -3,9 +3,12 @@
 
 #include "app/CareerWindow.h"
 #include "app/PagedOutput.h"
+#include "controls/CalendarDateEdit.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
-#include <QStackedWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -50,22 +53,26 @@ void give(CareerWindow* window, const Situation& situation)
     auto* step = part<QComboBox>(window, "stepCombo");
     step->setCurrentIndex(step->findText(situation.step));
     QCOMPARE(step->currentText(), situation.step);
-    part<QDateEdit>(window, "sinceEdit")->setDate(situation.since);
+    part<CalendarDateEdit>(window, "sinceEdit")
+        ->setDateText(situation.since.toString(QStringLiteral("dd/MM/yyyy")));
     part<QSpinBox>(window, "keptYears")->setValue(situation.years);
     part<QSpinBox>(window, "keptMonths")->setValue(situation.months);
     part<QSpinBox>(window, "keptDays")->setValue(situation.days);
     part<QCheckBox>(window, "bonificationCheck")->setChecked(situation.bonification);
 }
 
-// The table as it reads, one line a row: "7e échelon | 01/09/2025 | 01/09/2024 | 524 | …".
+// The table as it reads, one line a row, headed by its échelon, the columns shown only:
+// "7e échelon | atteint | 01/09/2025 | 01/09/2024 | 524 | …".
 QStringList tableTexts(CareerWindow* window)
 {
     auto* table = part<QTableWidget>(window, "timelineTable");
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
+        QStringList cells { table->verticalHeaderItem(row)->text() };
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                cells << table->item(row, column)->text();
+        }
         rows << cells.join(QStringLiteral(" | "));
     }
     return rows;
@@ -78,8 +85,13 @@ QString labelText(CareerWindow* window, const char* name)
 
 bool showsTheTable(CareerWindow* window)
 {
-    return part<QStackedWidget>(window, "resultStack")->currentWidget()
-        == part<QWidget>(window, "tablePage");
+    return part<QTableWidget>(window, "timelineTable")->isVisible();
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -170,14 +182,15 @@ private slots:
         QTest::addColumn<Situation>("situation");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("horsClasse");
+        QTest::addColumn<QString>("nextStep");
         QTest::newRow("classe normale, 6e échelon depuis le 01/09/2022")
             << Situation {}
-            << QStringList { "6e échelon | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
-                   "7e échelon | 01/09/2025 | 01/09/2024 | 524 | 2~579,54~€",
-                   "8e échelon | 01/09/2028 | 01/09/2027 | 562 | 2~766,60~€",
-                   "9e échelon | 01/03/2032 | 01/03/2030 | 595 | 2~929,05~€",
-                   "10e échelon | 01/03/2036 | 01/03/2034 | 634 | 3~121,04~€",
-                   "11e échelon | 01/03/2040 | 01/03/2038 | 678 | 3~337,64~€" }
+            << QStringList { "6e échelon | atteint | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
+                   "7e échelon | atteint | 01/09/2025 | 01/09/2024 | 524 | 2~579,54~€",
+                   "8e échelon |  | 01/09/2028 | 01/09/2027 | 562 | 2~766,60~€",
+                   "9e échelon |  | 01/03/2032 | 01/03/2030 | 595 | 2~929,05~€",
+                   "10e échelon |  | 01/03/2036 | 01/03/2034 | 634 | 3~121,04~€",
+                   "11e échelon |  | 01/03/2040 | 01/03/2038 | 678 | 3~337,64~€" }
             << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
                "2034 : "
                "promotion au 01/09/2034 au plus tôt, du 9e échelon de la classe normale au 2e "
@@ -185,17 +198,18 @@ private slots:
                "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
                "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
                "normale "
-               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
+               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois."
+            << "Prochain échelon : 8e échelon le 01/09/2028, le 01/09/2027 avec la bonification.";
         Situation obtained;
         obtained.bonification = true;
         QTest::newRow("classe normale, bonification obtenue au 6e échelon")
             << obtained
-            << QStringList { "6e échelon | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
-                   "7e échelon | 01/09/2024 | 01/09/2024 | 524 | 2~579,54~€",
-                   "8e échelon | 01/09/2027 | 01/09/2027 | 562 | 2~766,60~€",
-                   "9e échelon | 01/03/2031 | 01/03/2030 | 595 | 2~929,05~€",
-                   "10e échelon | 01/03/2035 | 01/03/2034 | 634 | 3~121,04~€",
-                   "11e échelon | 01/03/2039 | 01/03/2038 | 678 | 3~337,64~€" }
+            << QStringList { "6e échelon | atteint | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
+                   "7e échelon | atteint | 01/09/2024 | 01/09/2024 | 524 | 2~579,54~€",
+                   "8e échelon |  | 01/09/2027 | 01/09/2027 | 562 | 2~766,60~€",
+                   "9e échelon |  | 01/03/2031 | 01/03/2030 | 595 | 2~929,05~€",
+                   "10e échelon |  | 01/03/2035 | 01/03/2034 | 634 | 3~121,04~€",
+                   "11e échelon |  | 01/03/2039 | 01/03/2038 | 678 | 3~337,64~€" }
             << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
                "2033 : "
                "promotion au 01/09/2033 au plus tôt, du 9e échelon de la classe normale au 2e "
@@ -203,7 +217,8 @@ private slots:
                "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
                "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
                "normale "
-               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois.";
+               "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois."
+            << "Prochain échelon : 8e échelon le 01/09/2027.";
         Situation kept;
         kept.step = QStringLiteral("9e échelon");
         kept.since = QDate(2024, 9, 1);
@@ -211,36 +226,38 @@ private slots:
         kept.months = 3;
         QTest::newRow("classe normale, 9e échelon avec 1 an 3 mois conservés")
             << kept
-            << QStringList { "9e échelon | 01/09/2024 | 01/09/2024 | 595 | 2~929,05~€",
-                   "10e échelon | 01/06/2027 | 01/06/2027 | 634 | 3~121,04~€",
-                   "11e échelon | 01/06/2031 | 01/06/2031 | 678 | 3~337,64~€" }
+            << QStringList { "9e échelon | atteint | 01/09/2024 | 01/09/2024 | 595 | 2~929,05~€",
+                   "10e échelon |  | 01/06/2027 | 01/06/2027 | 634 | 3~121,04~€",
+                   "11e échelon |  | 01/06/2031 | 01/06/2031 | 678 | 3~337,64~€" }
             << "Promouvable à la hors classe au tableau de l'année 2025 : promotion au "
                "01/09/2025 au plus tôt, du 9e échelon de la classe normale au 2e échelon de la "
-               "hors classe avec une ancienneté conservée de 3 mois.";
+               "hors classe avec une ancienneté conservée de 3 mois."
+            << "Prochain échelon : 10e échelon le 01/06/2027.";
         Situation instituteur;
         instituteur.grade = QStringLiteral("Instituteur(trice)");
         instituteur.step = QStringLiteral("10e échelon");
         instituteur.since = QDate(2020, 3, 15);
         QTest::newRow("instituteur, au premier jour du mois suivant, sans indice")
             << instituteur
-            << QStringList { "10e échelon | 15/03/2020 | 15/03/2020 | — | —",
-                   "11e échelon | 01/04/2024 | 01/04/2024 | — | —" }
-            << QString();
+            << QStringList { "10e échelon | atteint | 15/03/2020 | — | —",
+                   "11e échelon | atteint | 01/04/2024 | — | —" }
+            << QString() << QString();
         Situation chevron;
         chevron.grade = QStringLiteral("Professeur des écoles — classe exceptionnelle");
         chevron.step = QStringLiteral("5e échelon, 2e chevron");
         chevron.since = QDate(2025, 1, 1);
         QTest::newRow("classe exceptionnelle, 5e échelon 2e chevron")
             << chevron
-            << QStringList { "5e échelon, 2e chevron | 01/01/2025 | 01/01/2025 | 930 | 4~578,19~€",
-                   "5e échelon, 3e chevron | 01/01/2026 | 01/01/2026 | 977 | 4~809,56~€" }
-            << QString();
+            << QStringList { "5e échelon, 2e chevron | atteint | 01/01/2025 | 930 | 4~578,19~€",
+                   "5e échelon, 3e chevron | atteint | 01/01/2026 | 977 | 4~809,56~€" }
+            << QString() << QString();
     }
     void timeline()
     {
         QFETCH(Situation, situation);
         QFETCH(QStringList, rows);
         QFETCH(QString, horsClasse);
+        QFETCH(QString, nextStep);
         // "~" stands for the no-break space that holds the thousands and the euro sign.
         rows.replaceInStrings(QStringLiteral("~"), QString(QChar(0x00A0)));
         WindowFixture window({ kAlbert });
@@ -252,6 +269,11 @@ private slots:
         QCOMPARE(tableTexts(career), rows);
         QCOMPARE(labelText(career, "horsClasseLabel"), horsClasse);
         QCOMPARE(part<QLabel>(career, "horsClasseLabel")->isVisible(), !horsClasse.isEmpty());
+        // Above the table, at the top of the grade nothing.
+        QCOMPARE(labelText(career, "nextStepLabel").simplified(), nextStep);
+        QCOMPARE(part<QLabel>(career, "nextStepLabel")->isVisible(), !nextStep.isEmpty());
+        QVERIFY(part<QLabel>(career, "nextStepLabel")->y()
+            < part<QTableWidget>(career, "timelineTable")->y());
         QCOMPARE(labelText(career, "disclaimerLabel"), kIndicative);
         const QString rules = labelText(career, "rulesLabel");
         QVERIFY2(rules.startsWith(QStringLiteral("Durées des échelons : grille en vigueur depuis "
@@ -301,8 +323,9 @@ private slots:
         QVERIFY(showsTheTable(career));
     }
 
-    // What the rules refuse is said in the window, in place of the table, without a box; a
-    // sound input brings the table back. Nothing of it can be printed.
+    // What the rules refuse is said beside the time kept, which is marked, without a box; the
+    // table goes, nothing can be printed, and a sound input brings it all back. A screen
+    // reader hears the message itself, when it comes and when it changes.
     void refusedInputShowsItsMessage()
     {
         WindowFixture window({ kAlbert });
@@ -312,27 +335,248 @@ private slots:
         give(career,
             Situation { QStringLiteral("Professeur des écoles — classe normale"),
                 QStringLiteral("1er échelon"), QDate(2026, 9, 1), 1, 0, 0, false });
+        const QString refusal = QStringLiteral("L'ancienneté conservée (1 an) doit être plus "
+                                               "courte que la durée du 1er échelon (1 an).");
+        auto* label = part<QLabel>(career, "refusalLabel");
         QVERIFY(!showsTheTable(career));
         QCOMPARE(part<QTableWidget>(career, "timelineTable")->rowCount(), 0);
-        QCOMPARE(labelText(career, "refusalLabel"),
-            QStringLiteral("L'ancienneté conservée (1 an) doit être plus courte que la durée du "
-                           "1er échelon (1 an)."));
+        QCOMPARE(label->text(), refusal);
+        QVERIFY(label->isVisible());
+        QCOMPARE(accessibleName(label), refusal);
+        // Beside the time kept: under its fields, above the check box.
+        auto* kept = part<QSpinBox>(career, "keptYears");
+        QVERIFY(label->mapTo(career, QPoint()).y() > kept->mapTo(career, QPoint()).y());
+        QVERIFY(label->mapTo(career, QPoint()).y()
+            < part<QCheckBox>(career, "bonificationCheck")->mapTo(career, QPoint()).y());
+        QCOMPARE(kept->accessibleDescription(), refusal);
+        QVERIFY(kept->palette().color(QPalette::Base) != career->palette().color(QPalette::Base));
         QVERIFY(!part<QLabel>(career, "horsClasseLabel")->isVisible());
+        QVERIFY(!part<QLabel>(career, "nextStepLabel")->isVisible());
         QCOMPARE(labelText(career, "disclaimerLabel"), kIndicative);
-        {
-            ScriptedAnswers answers({ ClickButton("OK") });
-            part<QPushButton>(career, "pdfButton")->click();
-            QCOMPARE(answers.seen,
-                QStringList { "Ces données ne donnent pas de déroulement de carrière\u00a0: "
-                              "L'ancienneté conservée (1 an) doit être plus courte que la "
-                              "durée du 1er échelon (1 an)." });
-        }
+        QVERIFY(!part<QPushButton>(career, "printButton")->isEnabled());
+        QVERIFY(!part<QPushButton>(career, "pdfButton")->isEnabled());
         part<QSpinBox>(career, "keptMonths")->setValue(11);
         QVERIFY(!showsTheTable(career));
+        QCOMPARE(accessibleName(label), label->text());
+        QVERIFY(label->text().startsWith(QStringLiteral("L'ancienneté conservée (1 an 11 mois)")));
         part<QSpinBox>(career, "keptYears")->setValue(0);
         QVERIFY(showsTheTable(career));
-        QVERIFY(
-            tableTexts(career).value(1).startsWith(QStringLiteral("2e échelon | 01/10/2026 |")));
+        QVERIFY(!label->isVisible());
+        QCOMPARE(kept->accessibleDescription(), QString());
+        QCOMPARE(kept->palette().color(QPalette::Base), career->palette().color(QPalette::Base));
+        QVERIFY(part<QPushButton>(career, "printButton")->isEnabled());
+        QVERIFY(part<QPushButton>(career, "pdfButton")->isEnabled());
+        QVERIFY(tableTexts(career).value(1).startsWith(
+            QStringLiteral("2e échelon | atteint | 01/10/2026 |")));
+    }
+
+    // A date is taken as typed: one that does not exist or lies outside the field's years is
+    // refused beside the field, which is marked and keeps what was typed; the table stays that
+    // of the last date, and nothing can be printed until a date is typed again.
+    void typedDatesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString impossible
+            = QStringLiteral("Cette date n'existe pas\u00a0: vérifiez le jour et le mois.");
+        const QString years = QStringLiteral("L'année doit être comprise entre 1950 et 2099.");
+        QTest::newRow("31 février") << "31022024" << impossible;
+        QTest::newRow("29 février d'une année commune") << "29022023" << impossible;
+        QTest::newRow("31 avril") << "31042025" << impossible;
+        QTest::newRow("mois 13") << "01132024" << impossible;
+        QTest::newRow("1850") << "01011850" << years;
+        QTest::newRow("1949, la veille des années acceptées") << "31121949" << years;
+        QTest::newRow("2100") << "01012100" << years;
+    }
+    void typedDatesAreRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        const QStringList rows = tableTexts(career);
+        auto* since = part<CalendarDateEdit>(career, "sinceEdit");
+        const QString shown = typed.left(2) + u'/' + typed.mid(2, 2) + u'/' + typed.mid(4);
+        since->setDateText(shown);
+        QCOMPARE(since->dateText(), shown);
+        auto* label = part<QLabel>(career, "sinceErrorLabel");
+        QCOMPARE(label->text(), message);
+        QVERIFY(label->isVisible());
+        QCOMPARE(accessibleName(label), message);
+        QCOMPARE(since->accessibleDescription(), message);
+        QVERIFY(since->palette().color(QPalette::Base) != career->palette().color(QPalette::Base));
+        QCOMPARE(tableTexts(career), rows);
+        QVERIFY(!part<QPushButton>(career, "printButton")->isEnabled());
+        QVERIFY(!part<QPushButton>(career, "pdfButton")->isEnabled());
+        // Leaving the field keeps the text as typed.
+        part<QWidget>(career, "keptYears")->setFocus();
+        QCOMPARE(since->dateText(), shown);
+        QCOMPARE(label->text(), message);
+        {
+            ScriptedAnswers answers({ ClickButton("OK") });
+            part<QPushButton>(career, "saveButton")->click();
+            QCOMPARE(answers.seen,
+                QStringList { QStringLiteral("«\u00a0Depuis le\u00a0»\u00a0: %1 Rien n'a été "
+                                             "enregistré.")
+                                  .arg(message) });
+        }
+        QVERIFY(!QFile::exists(QStringLiteral("DatProf-carriere.json")));
+        // Typed key by key, it stays as typed too.
+        since->setFocus();
+        QTest::keyClick(since, Qt::Key_Home);
+        QTest::keyClicks(since, typed);
+        QCOMPARE(since->dateText(), shown);
+        QCOMPARE(label->text(), message);
+
+        since->setFocus();
+        QTest::keyClick(since, Qt::Key_Home);
+        QTest::keyClicks(since, QStringLiteral("01092023"));
+        QVERIFY(!label->isVisible());
+        QCOMPARE(since->accessibleDescription(), QString());
+        QVERIFY(part<QPushButton>(career, "printButton")->isEnabled());
+        QVERIFY(tableTexts(career).value(1).contains(QStringLiteral("01/09/2026")));
+    }
+
+    // Alt+Down and F4 drop the calendar of "Depuis le" down, and change no date.
+    void calendarKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Bas") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    }
+    void calendarKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        auto* since = part<CalendarDateEdit>(career, "sinceEdit");
+        since->setFocus();
+        QTest::keyClick(since, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(since->calendar()->isVisible());
+        QCOMPARE(since->calendar()->selectedDate(), QDate(2022, 9, 1));
+        QCOMPARE(since->dateText(), QStringLiteral("01/09/2022"));
+        QTest::keyClick(since->calendar(), Qt::Key_Escape);
+        QTRY_VERIFY(!since->calendar()->isVisible());
+        QCOMPARE(since->dateText(), QStringLiteral("01/09/2022"));
+    }
+
+    // Inputs changed since they were last saved are not lost without a word: Escape, Fermer and
+    // the close box ask; Enregistrer saves and closes, Ne pas enregistrer closes, Annuler stays.
+    void closingWithUnsavedInputsAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Échap, Enregistrer") << "Échap"
+                                            << "Yes" << true << true;
+        QTest::newRow("Fermer, Ne pas enregistrer") << "Fermer"
+                                                    << "No" << true << false;
+        QTest::newRow("case de fermeture, Annuler") << "case"
+                                                    << "Cancel" << false << false;
+        QTest::newRow("Échap, Annuler") << "Échap"
+                                        << "Cancel" << false << false;
+        QTest::newRow("Fermer, Enregistrer") << "Fermer"
+                                             << "Yes" << true << true;
+        QTest::newRow("case de fermeture, Ne pas enregistrer") << "case"
+                                                               << "No" << true << false;
+    }
+    void closingWithUnsavedInputsAsks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        QPointer<CareerWindow> alive(career);
+        ScriptedAnswers answers({ ClickButton(answer) });
+        if (how == QStringLiteral("Échap"))
+            QTest::keyClick(career, Qt::Key_Escape);
+        else if (how == QStringLiteral("Fermer"))
+            part<QPushButton>(career, "closeButton")->click();
+        else
+            career->close();
+        QCOMPARE(answers.seen,
+            QStringList { "Les données de cette fenêtre ont changé depuis leur dernier "
+                          "enregistrement pour «\u00a0Albert\u00a0». Voulez-vous les "
+                          "enregistrer\u00a0?" });
+        QCOMPARE(
+            answers.boxes[0].buttons, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+        QCOMPARE(answers.boxes[0].captions.at(DialogButton::Yes), QStringLiteral("&Enregistrer"));
+        QCOMPARE(
+            answers.boxes[0].captions.at(DialogButton::No), QStringLiteral("Ne &pas enregistrer"));
+        QTRY_COMPARE(alive.isNull(), closed);
+        QCOMPARE(FileBytes(QStringLiteral("DatProf-carriere.json")).contains("2022-09-01"), saved);
+        if (!closed) {
+            // Saved, it closes without a word.
+            part<QPushButton>(career, "saveButton")->click();
+            QTest::keyClick(career, Qt::Key_Escape);
+            QTRY_VERIFY(alive.isNull());
+        }
+    }
+
+    // Nothing changed, or all of it saved: closing asks nothing.
+    void closingWithNothingChangedAsksNothing()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        QPointer<CareerWindow> alive(career);
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    // The table is as tall as its rows, with no empty band under them, and the texts under it
+    // are whole without scrolling; the window shrinks again when the rows do.
+    void tableAsTallAsItsRows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        const QString normale = QStringLiteral("Professeur des écoles — classe normale");
+        QTest::newRow("classe normale, du 9e au 11e, puis le 11e seul")
+            << QStringList { normale, "9e échelon", normale, "11e échelon" };
+        QTest::newRow("hors classe, du 5e au 6e, puis instituteur au 10e")
+            << QStringList { "Professeur des écoles — hors classe", "5e échelon",
+                   "Instituteur(trice)", "10e échelon" };
+    }
+    void tableAsTallAsItsRows()
+    {
+        QFETCH(QStringList, steps);
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        auto* table = part<QTableWidget>(career, "timelineTable");
+        const auto rowsHeight = [table] {
+            int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+            for (int row = 0; row < table->rowCount(); ++row)
+                height += table->rowHeight(row);
+            return height;
+        };
+        auto* details = part<QScrollArea>(career, "detailsArea");
+        int before = 0;
+        for (qsizetype i = 0; i < steps.size(); i += 2) {
+            give(career, Situation { steps[i], steps[i + 1], QDate(2026, 9, 1) });
+            QTRY_COMPARE(table->height(), rowsHeight());
+            QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+            QTRY_COMPARE(details->verticalScrollBar()->maximum(), 0);
+            if (i > 0)
+                QVERIFY2(career->height() < before,
+                    qPrintable(QStringLiteral("%1 puis %2").arg(before).arg(career->height())));
+            before = career->height();
+        }
     }
 
     // The inputs saved for a name come back for that name, and for no other; the data file
@@ -361,7 +605,8 @@ private slots:
         career = open(window);
         QVERIFY(career);
         QCOMPARE(part<QComboBox>(career, "stepCombo")->currentText(), saved.step);
-        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->date(), saved.since);
+        QCOMPARE(part<CalendarDateEdit>(career, "sinceEdit")->dateText(),
+            saved.since.toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(part<QSpinBox>(career, "keptMonths")->value(), 4);
         QCOMPARE(part<QSpinBox>(career, "keptDays")->value(), 10);
         QVERIFY(part<QCheckBox>(career, "bonificationCheck")->isChecked());
@@ -378,7 +623,8 @@ private slots:
         QVERIFY(career);
         QCOMPARE(
             part<QComboBox>(career, "stepCombo")->currentText(), QStringLiteral("1er échelon"));
-        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->date(), QDate(2026, 12, 10));
+        QCOMPARE(
+            part<CalendarDateEdit>(career, "sinceEdit")->dateText(), QStringLiteral("10/12/2026"));
         QCOMPARE(part<QSpinBox>(career, "keptMonths")->value(), 0);
         QVERIFY(!part<QCheckBox>(career, "bonificationCheck")->isChecked());
         QCOMPARE(labelText(career, "statusLabel"), QString());
@@ -461,6 +707,31 @@ private slots:
                  QStringLiteral("grille en vigueur depuis le 06/08/2023"), kIndicative })
             QVERIFY2(text.contains(expected.simplified()),
                 qPrintable(expected + QStringLiteral(" dans ") + text));
+        // The indices and the pay end where their headings end, right-aligned as on screen.
+        const QString words = run(
+            QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        const auto rightEdges = [&words](const QString& word) {
+            QList<double> edges;
+            static const QRegularExpression box(
+                QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+            for (const auto& match : box.globalMatch(words)) {
+                if (match.captured(2) == word)
+                    edges << match.captured(1).toDouble();
+            }
+            return edges;
+        };
+        for (const auto& [heading, value] :
+            { std::pair { "majoré", "497" }, std::pair { "indicatif", "2\u00a0446,62\u00a0€" } }) {
+            const QList<double> headings = rightEdges(QString::fromUtf8(heading));
+            QList<double> values = rightEdges(QString::fromUtf8(value).split(QChar(0x00A0)).last());
+            QVERIFY2(!headings.isEmpty() && !values.isEmpty(), heading);
+            QVERIFY2(std::abs(headings[0] - values[0]) < 2,
+                qPrintable(QStringLiteral("%1 finit à %2, %3 à %4")
+                               .arg(QString::fromUtf8(heading))
+                               .arg(headings[0])
+                               .arg(QString::fromUtf8(value))
+                               .arg(values[0])));
+        }
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         QVERIFY2(
             info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -481,6 +752,10 @@ private slots:
         QCOMPARE(answers.seen,
             (QStringList { "Imprimer le déroulement de carrière",
                 "Enregistrer le déroulement de carrière en PDF" }));
+        // A print to a file is offered the PDF's name.
+        QCOMPARE(answers.boxes[0].text, QStringLiteral("Carrière Albert 2026-12-10"));
+        QCOMPARE(QFileInfo(answers.boxes[1].text).fileName(),
+            answers.boxes[0].text + QStringLiteral(".pdf"));
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
     }
 
@@ -508,6 +783,8 @@ private slots:
             const QString name = focus ? focus->objectName() : QString();
             if (visited.isEmpty() || visited.last() != name)
                 visited << name;
+            if (name == QStringLiteral("timelineTable"))
+                QVERIFY(part<QTableWidget>(career, "timelineTable")->currentIndex().isValid());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(visited, order);
@@ -534,13 +811,14 @@ private slots:
             QCOMPARE(letters.count(letter), 1);
         }
         // The calendar that drops down is French.
-        QCOMPARE(part<QDateEdit>(career, "sinceEdit")->calendarWidget()->locale().language(),
+        QCOMPARE(part<CalendarDateEdit>(career, "sinceEdit")->calendar()->locale().language(),
             QLocale::French);
-        QCOMPARE(
-            part<QDateEdit>(career, "sinceEdit")->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        // The inputs changed: Escape asks first.
         QPointer<CareerWindow> alive(career);
+        ScriptedAnswers answers({ ClickButton("No") });
         QTest::keyClick(career, Qt::Key_Escape);
         QTRY_VERIFY(alive.isNull());
+        QCOMPARE(answers.boxes.size(), 1u);
     }
 };
 

@@ -232,6 +232,55 @@ private slots:
                 "YesToAll=O&ui pour tout" }));
     }
 
+    // The question before unsaved data is lost names its answers with their own words, wide
+    // enough to be read whole, each with its letter; Escape still answers Annuler.
+    void askToSaveNamesItsAnswers_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enregistrer") << click("Yes") << int(DialogResult::Yes);
+        QTest::newRow("Alt+P, ne pas enregistrer")
+            << accelerator(Qt::Key_P) << int(DialogResult::No);
+        QTest::newRow("Échap") << key(Qt::Key_Escape) << int(DialogResult::Cancel);
+        QTest::newRow("Entrée, sur Enregistrer") << key(Qt::Key_Return) << int(DialogResult::Yes);
+    }
+    void askToSaveNamesItsAnswers()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(int, result);
+        std::unique_ptr<MessageDialog> shown;
+        struct OnScreen : ScriptedAnswers {
+            std::unique_ptr<MessageDialog>& dialog;
+            Gesture gesture;
+            int result = -1;
+            OnScreen(std::unique_ptr<MessageDialog>& dialog, Gesture gesture)
+                : dialog(dialog)
+                , gesture(std::move(gesture))
+            {
+            }
+            DialogResult Ask(QWidget* parent, const MessageRequest& request, DialogResult focus,
+                int x, int y) override
+            {
+                dialog = MessageDialog::ForAsk(parent, request, focus, x, y);
+                result = answered(*dialog, gesture);
+                return DialogResult(result);
+            }
+        } screen(shown, gesture);
+        QCOMPARE(int(AskToSaveDialog(nullptr, QStringLiteral("Enregistrer ?"))), result);
+        QVERIFY(shown);
+        QStringList names;
+        QList<QPushButton*> buttons = shown->findChildren<QPushButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        for (QPushButton* button : buttons) {
+            names << button->objectName() + u'=' + button->text();
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove(u'&'))
+                    < button->width(),
+                qPrintable(button->text()));
+        }
+        QCOMPARE(names,
+            (QStringList { "Yes=&Enregistrer", "No=Ne &pas enregistrer", "Cancel=Annuler" }));
+    }
+
     // With the focus on no button, Enter presses the default button: OK, else Yes, else Retry.
     // Escape presses the cancel button: Cancel, else No, else OK.
     void defaultAndCancelButtons_data()
