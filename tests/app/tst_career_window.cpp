@@ -186,20 +186,22 @@ private slots:
         QTest::newRow("classe normale, 6e échelon depuis le 01/09/2022")
             << Situation {}
             << QStringList { "6e échelon | atteint | 01/09/2022 | 01/09/2022 | 497 | 2~446,62~€",
-                   "7e échelon | atteint | 01/09/2025 | 01/09/2024 | 524 | 2~579,54~€",
-                   "8e échelon |  | 01/09/2028 | 01/09/2027 | 562 | 2~766,60~€",
-                   "9e échelon |  | 01/03/2032 | 01/03/2030 | 595 | 2~929,05~€",
-                   "10e échelon |  | 01/03/2036 | 01/03/2034 | 634 | 3~121,04~€",
-                   "11e échelon |  | 01/03/2040 | 01/03/2038 | 678 | 3~337,64~€" }
+                   // The bonification of the 6th would have brought the 7th on 01/09/2024:
+                   // past on 10/12/2026 without it, it can no longer come.
+                   "7e échelon | atteint | 01/09/2025 | 01/09/2025 | 524 | 2~579,54~€",
+                   "8e échelon |  | 01/09/2028 | 01/09/2028 | 562 | 2~766,60~€",
+                   "9e échelon |  | 01/03/2032 | 01/03/2031 | 595 | 2~929,05~€",
+                   "10e échelon |  | 01/03/2036 | 01/03/2035 | 634 | 3~121,04~€",
+                   "11e échelon |  | 01/03/2040 | 01/03/2039 | 678 | 3~337,64~€" }
             << "Au rythme normal\u00a0: promouvable à la hors classe au tableau de l'année "
                "2034 : "
                "promotion au 01/09/2034 au plus tôt, du 9e échelon de la classe normale au 2e "
                "échelon de la hors classe avec une ancienneté conservée de 6 mois.\n"
                "Avec les bonifications\u00a0: promouvable à la hors classe au tableau de l'année "
-               "2032 : promotion au 01/09/2032 au plus tôt, du 9e échelon de la classe "
+               "2033 : promotion au 01/09/2033 au plus tôt, du 9e échelon de la classe "
                "normale "
                "au 2e échelon de la hors classe avec une ancienneté conservée de 6 mois."
-            << "Prochain échelon : 8e échelon le 01/09/2028, le 01/09/2027 avec la bonification.";
+            << "Prochain échelon : 8e échelon le 01/09/2028.";
         Situation obtained;
         obtained.bonification = true;
         QTest::newRow("classe normale, bonification obtenue au 6e échelon")
@@ -229,18 +231,19 @@ private slots:
             << QStringList { "9e échelon | atteint | 01/09/2024 | 01/09/2024 | 595 | 2~929,05~€",
                    "10e échelon |  | 01/06/2027 | 01/06/2027 | 634 | 3~121,04~€",
                    "11e échelon |  | 01/06/2031 | 01/06/2031 | 678 | 3~337,64~€" }
-            << "Promouvable à la hors classe au tableau de l'année 2025 : promotion au "
-               "01/09/2025 au plus tôt, du 9e échelon de la classe normale au 2e échelon de la "
-               "hors classe avec une ancienneté conservée de 3 mois."
+            // Promotable since 01/06/2025, too late for the tableau 2025: the next one is 2027's.
+            << "Déjà promouvable à la hors classe, au prochain tableau, celui de l'année 2027 : "
+               "promotion au 01/09/2027 au plus tôt, du 10e échelon de la classe normale au 3e "
+               "échelon de la hors classe avec une ancienneté conservée de 3 mois."
             << "Prochain échelon : 10e échelon le 01/06/2027.";
         Situation instituteur;
         instituteur.grade = QStringLiteral("Instituteur(trice)");
         instituteur.step = QStringLiteral("10e échelon");
         instituteur.since = QDate(2020, 3, 15);
-        QTest::newRow("instituteur, au premier jour du mois suivant, sans indice")
+        QTest::newRow("instituteur, au premier jour du mois suivant, indices de 2024")
             << instituteur
-            << QStringList { "10e échelon | atteint | 15/03/2020 | — | —",
-                   "11e échelon | atteint | 01/04/2024 | — | —" }
+            << QStringList { "10e échelon | atteint | 15/03/2020 | 499 | 2~456,47~€",
+                   "11e échelon | atteint | 01/04/2024 | 538 | 2~648,46~€" }
             << QString() << QString();
         Situation chevron;
         chevron.grade = QStringLiteral("Professeur des écoles — classe exceptionnelle");
@@ -702,7 +705,7 @@ private slots:
         for (const QString& expected : { QStringLiteral("Déroulement de carrière"),
                  QStringLiteral("Albert"), QStringLiteral("Professeur des écoles — classe normale"),
                  QStringLiteral("01/09/2022"), QStringLiteral("01/09/2025"),
-                 QStringLiteral("01/03/2040"), QStringLiteral("01/03/2038"),
+                 QStringLiteral("01/03/2040"), QStringLiteral("01/03/2039"),
                  QStringLiteral("tableau de l'année 2034"), QStringLiteral("10/12/2026"),
                  QStringLiteral("grille en vigueur depuis le 06/08/2023"), kIndicative })
             QVERIFY2(text.contains(expected.simplified()),
