@@ -87,9 +87,9 @@ QString ClasseExceptionnelleText(
 
 QString DescribeClasseExceptionnelleRule(const ClasseExceptionnelleRule& rule)
 {
-    return QStringLiteral("Classe exceptionnelle : promouvable au tableau d'une année une fois le "
+    return QStringLiteral("Classe exceptionnelle : promouvable au tableau d’une année une fois le "
                           "%1 de la hors classe atteint au 31 août de cette année, promotion au "
-                          "1er septembre, classement à l'échelon d'indice égal ou, à défaut, "
-                          "immédiatement supérieur (%2).")
+                          "1er septembre, classement à l’échelon d’indice égal ou, à défaut, "
+                          "immédiatement supérieur, selon %2.")
         .arg(StepLabel({ rule.requiredEchelon, 0 }), rule.source);
 }

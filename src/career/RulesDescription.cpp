@@ -3,23 +3,49 @@
 #include "CareerText.h"
 #include "ClasseExceptionnelle.h"
 
+#include <QStringList>
+
+namespace {
+
+// "de 12 à 24 mois au 6e échelon, de 18 à 30 mois au 8e échelon, …".
+QString RendezVousWindows(const RendezVousRules& rules)
+{
+    QStringList windows;
+    for (const RendezVousRule& rule : rules.meetings)
+        windows << QStringLiteral("de %1 à %2 mois au %3")
+                       .arg(rule.fromMonths)
+                       .arg(rule.toMonths)
+                       .arg(StepLabel({ rule.echelon, 0 }));
+    return windows.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Each sentence has at most one colon, its sources follow "selon" (they are written in the grid
+// as they read there, article first), and no bracket stands inside another.
 QString DescribeRules(const CareerGrid& grid, CareerGrade grade)
 {
     const GradeScale& scale = grid.Scale(grade);
-    QString text = QStringLiteral("Durées des échelons : grille en vigueur depuis le %1, %2 (%3).")
+    QString text = QStringLiteral("Durées des échelons : grille en vigueur depuis le %1, %2, selon "
+                                  "%3.")
                        .arg(FormatCareerDate(grid.since), grid.title, grid.source);
+    if (grade == CareerGrade::ClasseNormale && !grid.rendezVous.meetings.empty())
+        text
+            += QStringLiteral("\nRendez-vous de carrière : l’année scolaire au 31 août de laquelle "
+                              "l’ancienneté dans l’échelon est %1, selon %2.")
+                   .arg(RendezVousWindows(grid.rendezVous), grid.rendezVous.source);
     if (!scale.indices) {
         return text
-            + QStringLiteral("\nIndices majorés : aucun n'est connu pour le grade « %1 », la "
-                             "rémunération n'est pas indiquée.")
+            + QStringLiteral("\nIndices majorés : aucun n’est connu pour le grade « %1 », la "
+                             "rémunération n’est pas indiquée.")
                   .arg(GradeName(grade));
     }
-    text += QStringLiteral("\nIndices majorés du grade « %1 » en vigueur depuis le %2 (%3).")
+    text += QStringLiteral("\nIndices majorés du grade « %1 » en vigueur depuis le %2, selon %3.")
                 .arg(GradeName(grade), FormatCareerDate(scale.indices->since),
                     scale.indices->source);
-    text += QStringLiteral("\nValeur du point d'indice : %1 brut par mois depuis le %2 (%3). La "
-                           "rémunération indiquée est le traitement brut mensuel, indice majoré × "
-                           "valeur du point, sans indemnité.")
+    text += QStringLiteral("\nValeur du point d’indice : %1 brut par mois depuis le %2, selon %3. "
+                           "La rémunération indiquée est le traitement brut mensuel, indice "
+                           "majoré × valeur du point, sans indemnité.")
                 .arg(FormatPointValue(grid.point.hundredThousandths),
                     FormatCareerDate(grid.point.dated.since), grid.point.dated.source);
     if (grade == CareerGrade::HorsClasse && grid.classeExceptionnelle)

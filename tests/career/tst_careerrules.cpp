@@ -739,6 +739,34 @@ private slots:
                    QStringLiteral("4,92278\u00a0€ brut par mois depuis le 01/07/2023") }
             << QStringLiteral("aucun n'est connu");
     }
+    // The rules text reads as French: no capital inside a sentence, no bracket inside another,
+    // one colon a sentence at most, typographic apostrophes.
+    void rulesTextIsWrittenInFrenchTypography_data()
+    {
+        QTest::addColumn<G>("grade");
+        QTest::newRow("classe normale") << G::ClasseNormale;
+        QTest::newRow("hors classe") << G::HorsClasse;
+        QTest::newRow("classe exceptionnelle") << G::ClasseExceptionnelle;
+        QTest::newRow("instituteur") << G::Instituteur;
+    }
+    void rulesTextIsWrittenInFrenchTypography()
+    {
+        QFETCH(G, grade);
+        const QString rules = Compute(grade, { 1, 0 }, QDate(2024, 9, 1)).rules;
+        static const QRegularExpression capitalInside(QStringLiteral("(, |selon |\\()\\p{Lu}"));
+        QVERIFY2(!capitalInside.match(rules).hasMatch(),
+            qPrintable(capitalInside.match(rules).captured(0) + QStringLiteral(" dans ") + rules));
+        QVERIFY2(!rules.contains(u'\''), qPrintable(rules));
+        int depth = 0;
+        for (const QChar c : rules) {
+            depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            QVERIFY2(depth <= 1 && depth >= 0, qPrintable(rules));
+        }
+        static const QRegularExpression sentenceEnd(QStringLiteral("\\.( |$)|\\n"));
+        for (const QString& sentence : rules.split(sentenceEnd, Qt::SkipEmptyParts))
+            QVERIFY2(sentence.count(u':') <= 1, qPrintable(sentence));
+    }
+
     void rulesAppliedAreNamed()
     {
         QFETCH(G, grade);

@@ -129,11 +129,12 @@ private slots:
         const CareerTimeline timeline
             = Compute(G::HorsClasse, { 5, 0 }, QDate(2025, 9, 1), {}, QDate(2026, 12, 13));
         QVERIFY2(timeline.rules.endsWith(QStringLiteral(
-                     "\nClasse exceptionnelle : promouvable au tableau d'une année une fois le 5e "
+                     "\nClasse exceptionnelle : promouvable au tableau d’une année une fois le 5e "
                      "échelon de la hors classe atteint au 31 août de cette année, promotion au "
-                     "1er septembre, classement à l'échelon d'indice égal ou, à défaut, "
-                     "immédiatement supérieur (Décret n° 90-680 du 1er août 1990, art. 25-1, dans "
-                     "sa rédaction issue du décret n° 2023-720 du 4 août 2023, et art. 25-2).")),
+                     "1er septembre, classement à l’échelon d’indice égal ou, à défaut, "
+                     "immédiatement supérieur, selon le décret n° 90-680 du 1er août 1990, art. "
+                     "25-1, dans sa rédaction issue du décret n° 2023-720 du 4 août 2023, et art. "
+                     "25-2.")),
             qPrintable(timeline.rules));
     }
 };
