@@ -204,12 +204,31 @@ bool isCut(const QTextBlock& block, const QTextDocument& document)
     return std::floor(top / page) != std::floor((bottom - 1) / page) && box.height() < page;
 }
 
+// A table that a page's end would cut goes whole to the next page with the block that introduces
+// it: Qt would carry its next rows over into the next page's top margin.
+bool introducesCutTable(const QTextBlock& block, const QTextDocument& document)
+{
+    const QTextBlock next = block.next();
+    if (!next.isValid() || QTextCursor(block).currentTable())
+        return false;
+    const QTextTable* table = QTextCursor(next).currentTable();
+    if (!table)
+        return false;
+    const qreal page = document.pageSize().height();
+    const QRectF box = document.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    return std::floor(top / page) != std::floor((box.bottom() - 1) / page)
+        && box.bottom() - top < page - fewLines(document);
+}
+
 // The first block that a page's end parts from the text it belongs with, or an invalid block.
 QTextBlock firstMisplaced(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (startsPage(block))
             continue;
+        if (introducesCutTable(block, document))
+            return block;
         if (block.blockFormat().headingLevel() > 0 ? endsItsPage(block, document)
                                                    : isCut(block, document))
             return block;
