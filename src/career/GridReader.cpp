@@ -1,6 +1,7 @@
 #include "GridReader.h"
 
 #include "CareerErrors.h"
+#include "GradeKeys.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -11,14 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-// The grades' keys in the file, in the order of CareerGrade.
-constexpr const char* kGradeKeys[] = {
-    "classe_normale",
-    "hors_classe",
-    "classe_exceptionnelle",
-    "instituteur",
-};
 
 QString Child(const QString& path, const QString& key)
 {
@@ -360,11 +353,10 @@ CareerGrid ReadGrid(const Reader& reader, const QJsonValue& value, const QString
     const QString gradesPath = Child(path, QStringLiteral("grades"));
     const QJsonObject grades
         = reader.Object(reader.Required(object, QStringLiteral("grades"), gradesPath), gradesPath);
-    for (int grade = 0; grade < 4; ++grade) {
-        const QString key = QLatin1String(kGradeKeys[grade]);
+    for (const CareerGrade grade : kAllGrades) {
+        const QString key = GradeKey(grade);
         const QString at = Child(gradesPath, key);
-        grid.grades.push_back(
-            ReadScale(reader, CareerGrade(grade), reader.Required(grades, key, at), at));
+        grid.grades.push_back(ReadScale(reader, grade, reader.Required(grades, key, at), at));
     }
     const QString horsClassePath = Child(path, QStringLiteral("hors_classe"));
     grid.horsClasse = ReadHorsClasse(reader, grid,

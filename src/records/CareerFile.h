@@ -13,7 +13,7 @@ inline constexpr char kCareerFileName[] = "DatProf-carriere.json";
 // The inputs of the career window as plain data: this layer stores them and knows nothing of
 // the rules. The window gives them their meaning, and checks them when it takes them back.
 struct SavedCareerInputs {
-    QString grade; // "classe_normale", "hors_classe", "classe_exceptionnelle", "instituteur"
+    QString grade; // the career layer's key of the grade (GradeKey)
     int echelon = 1;
     int chevron = 0; // 0: none
     QString since; // the date of effect of the step held, "2022-09-01"

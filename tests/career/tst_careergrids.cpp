@@ -3,6 +3,7 @@
 #include "career/Career.h"
 #include "career/CareerErrors.h"
 #include "career/CareerGridFile.h"
+#include "career/GradeKeys.h"
 
 #include <QFile>
 #include <QtTest>
@@ -44,6 +45,30 @@ const GridStep& ShippedStep(const ExpectedStep& expected)
 class TestCareerGrids : public QObject {
     Q_OBJECT
 private slots:
+    // The key of each grade in the grid file and the career file, and back; a key that names no
+    // grade gives none.
+    void gradeKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("grade");
+        QTest::newRow("classe normale") << "classe_normale" << int(CareerGrade::ClasseNormale);
+        QTest::newRow("hors classe") << "hors_classe" << int(CareerGrade::HorsClasse);
+        QTest::newRow("classe exceptionnelle")
+            << "classe_exceptionnelle" << int(CareerGrade::ClasseExceptionnelle);
+        QTest::newRow("instituteur") << "instituteur" << int(CareerGrade::Instituteur);
+        QTest::newRow("clé inconnue") << "classe_speciale" << -1;
+        QTest::newRow("casse différente") << "Instituteur" << -1;
+    }
+    void gradeKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, grade);
+        const std::optional<CareerGrade> read = GradeOfKey(key);
+        QCOMPARE(read ? int(*read) : -1, grade);
+        if (read)
+            QCOMPARE(QString(GradeKey(*read)), key);
+    }
+
     // The shipped file, read from the resource compiled into the static library.
     void shippedGridsAreFoundInTheProgram()
     {
