@@ -41,13 +41,7 @@ DateValue parseDate(const QString& text)
 
 QString formatDate(DateValue value) { return FormatDateText(value, dateConventions()); }
 
-QString today() { return formatDate(TodaysDate(LocalToday())); }
-
-QDate localDay()
-{
-    const auto day = LocalToday();
-    return QDate(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-}
+QString today() { return formatDate(TodayValue()); }
 
 // Labels size themselves to their text, growing to the right.
 void setCaption(QLabel* label, const QString& text)
@@ -135,7 +129,7 @@ void TForm1::handDateRules()
         field->setDelimiter(conventions.DateDelimiter);
     ui.MaskEdit3->setDateRules(DateFieldShapeOf(conventions.DatePattern), conventions.DateDelimiter,
         conventions.YearWindow);
-    ui.MaskEdit3->setToday([] { return TodaysDate(LocalToday()); });
+    ui.MaskEdit3->setToday(TodayValue);
 }
 
 TForm1::~TForm1()
@@ -524,13 +518,13 @@ void TForm1::Lisezmoi1Click(QObject*) { OpenReadme(this); }
 void TForm1::Imprimerlafiche1Click(QObject*)
 {
     PrintRecordSheet(
-        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), localDay()));
+        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
 }
 
 void TForm1::EnregistrerlaficheenPDF1Click(QObject*)
 {
     SaveRecordSheetPdf(
-        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), localDay()));
+        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
 }
 
 void TForm1::Carriere1Click(QObject*) { OpenCareerWindow(this, ui.ComboBox1->nameText()); }
@@ -562,6 +556,6 @@ RecordSheet TForm1::CurrentRecordSheet() const
     sheet.letter = ui.Edit15->text();
     sheet.min = ui.Edit13->text();
     sheet.dossier = ui.Edit14->text();
-    sheet.printedOn = localDay().toString(QStringLiteral("dd/MM/yyyy"));
+    sheet.printedOn = TodayDate().toString(QStringLiteral("dd/MM/yyyy"));
     return sheet;
 }

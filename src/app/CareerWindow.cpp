@@ -70,15 +70,7 @@ constexpr int kFewestRows = 4;
 // About when a window manager has framed a window just shown.
 constexpr std::chrono::milliseconds kFramed { 300 };
 
-DateValue today() { return TodaysDate(LocalToday()); }
-
-QDate localDay()
-{
-    const auto day = LocalToday();
-    return QDate(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-}
-
-const CareerGrid& gridInForce() { return ShippedCareerGrids().InForceOn(today()); }
+const CareerGrid& gridInForce() { return ShippedCareerGrids().InForceOn(TodayValue()); }
 
 QTableWidgetItem* cellOf(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -161,8 +153,8 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
         ui.gradeCombo->addItem(GradeName(entry.grade), int(entry.grade));
     // Typed as written, four-digit year; Alt+Down and F4 drop the calendar down.
     ui.sinceEdit->setDateRules(DateFieldShapeOf(u"dd/MM/yyyy"), u'/', 50);
-    ui.sinceEdit->setToday(today);
-    ui.sinceEdit->setDate(today());
+    ui.sinceEdit->setToday(TodayValue);
+    ui.sinceEdit->setDate(TodayValue());
 
     QTableWidget* table = ui.timelineTable;
     table->setColumnCount(int(kHeadings.size()));
@@ -261,7 +253,7 @@ CareerInput CareerWindow::input() const
     input.since = ui.sinceEdit->date().value_or(0);
     input.kept = { ui.keptYears->value(), ui.keptMonths->value(), ui.keptDays->value() };
     input.bonificationObtained = ui.bonificationCheck->isChecked();
-    input.rulesDate = today();
+    input.rulesDate = TodayValue();
     return input;
 }
 
@@ -629,7 +621,7 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
             sheet.outlook << more->text().split(u'\n');
     }
     sheet.rules = ui.rulesLabel->text();
-    sheet.printedOn = localDay().toString(QStringLiteral("dd/MM/yyyy"));
+    sheet.printedOn = TodayDate().toString(QStringLiteral("dd/MM/yyyy"));
     return sheet;
 }
 
@@ -638,7 +630,7 @@ QString CareerWindow::suggestedPdfFile() const
 {
     return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
         .absoluteFilePath(DefaultPdfFileName(
-            QStringLiteral("Carrière"), m_name, localDay().toString(Qt::ISODate)));
+            QStringLiteral("Carrière"), m_name, TodayDate().toString(Qt::ISODate)));
 }
 
 void CareerWindow::PrintClick()

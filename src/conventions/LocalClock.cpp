@@ -22,4 +22,12 @@ LocalClock& clockInUse()
 
 std::chrono::year_month_day LocalToday() { return clockInUse() ? clockInUse()() : MachineToday(); }
 
+DateValue TodayValue() { return TodaysDate(LocalToday()); }
+
+QDate TodayDate()
+{
+    const auto day = LocalToday();
+    return QDate(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+}
+
 void SetLocalClock(LocalClock clock) { clockInUse() = std::move(clock); }
