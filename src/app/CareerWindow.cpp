@@ -6,6 +6,7 @@
 #include "career/CareerErrors.h"
 #include "career/CareerGridFile.h"
 #include "career/CareerText.h"
+#include "career/GradeKeys.h"
 #include "career/RulesDescription.h"
 #include "conventions/DateText.h"
 #include "conventions/LocalClock.h"
@@ -27,18 +28,6 @@
 #include <chrono>
 
 namespace {
-
-struct GradeEntry {
-    CareerGrade grade;
-    const char* key; // in the career file
-};
-
-constexpr std::array<GradeEntry, 4> kGrades { {
-    { CareerGrade::ClasseNormale, "classe_normale" },
-    { CareerGrade::HorsClasse, "hors_classe" },
-    { CareerGrade::ClasseExceptionnelle, "classe_exceptionnelle" },
-    { CareerGrade::Instituteur, "instituteur" },
-} };
 
 // The table's columns; its rows are headed by their échelons.
 enum Column { kReachedColumn, kNormalColumn, kBonifiedColumn, kIndiceColumn, kPayColumn };
@@ -149,8 +138,8 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     for (QLabel* icon : { ui.sinceErrorIcon, ui.refusalIcon })
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
 
-    for (const GradeEntry& entry : kGrades)
-        ui.gradeCombo->addItem(GradeName(entry.grade), int(entry.grade));
+    for (const CareerGrade grade : kAllGrades)
+        ui.gradeCombo->addItem(GradeName(grade), int(grade));
     // Typed as written, four-digit year; Alt+Down and F4 drop the calendar down.
     ui.sinceEdit->setDateRules(DateFieldShapeOf(u"dd/MM/yyyy"), u'/', 50);
     ui.sinceEdit->setToday(TodayValue);
@@ -445,13 +434,11 @@ void CareerWindow::showRefusal(const QString& message)
 
 void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
 {
-    bool known = false;
-    for (const GradeEntry& entry : kGrades) {
-        if (saved.grade == QLatin1String(entry.key)) {
-            const QSignalBlocker quiet(ui.gradeCombo);
-            ui.gradeCombo->setCurrentIndex(ui.gradeCombo->findData(int(entry.grade)));
-            known = true;
-        }
+    const std::optional<CareerGrade> savedGrade = GradeOfKey(saved.grade);
+    bool known = savedGrade.has_value();
+    if (savedGrade) {
+        const QSignalBlocker quiet(ui.gradeCombo);
+        ui.gradeCombo->setCurrentIndex(ui.gradeCombo->findData(int(*savedGrade)));
     }
     fillSteps();
     const int step = gridInForce().Scale(grade()).IndexOf({ saved.echelon, saved.chevron });
@@ -488,9 +475,7 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
 SavedCareerInputs CareerWindow::ShownInputs() const
 {
     SavedCareerInputs saved;
-    for (const GradeEntry& entry : kGrades)
-        if (entry.grade == grade())
-            saved.grade = QLatin1String(entry.key);
+    saved.grade = GradeKey(grade());
     saved.echelon = ui.stepCombo->currentData(Qt::UserRole).toInt();
     saved.chevron = ui.stepCombo->currentData(Qt::UserRole + 1).toInt();
     if (sinceProblem().isEmpty())
