@@ -56,6 +56,8 @@ const QString kNone = QStringLiteral("—");
 
 // The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
 constexpr int kFewestRows = 4;
+// The step by which the window widens when its texts need fewer lines.
+constexpr int kWidening = 40;
 // About when a window manager has framed a window just shown.
 constexpr std::chrono::milliseconds kFramed { 300 };
 
@@ -134,6 +136,7 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     ui.nextStepLabel->setFont(strong);
     ui.disclaimerLabel->setFont(strong);
     ui.disclaimerLabel->setText(kIndicativeDates);
+    say(ui.statusLabel, {});
     const int iconSize = fontMetrics().height();
     for (QLabel* icon : { ui.sinceErrorIcon, ui.refusalIcon })
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
@@ -375,36 +378,56 @@ void CareerWindow::fitTableToRows()
     table->setMaximumHeight(top + rows);
 }
 
+// The height the window needs at this width for every row of the table and every line of the
+// texts under it: the texts wrap to the width, the rest keeps its height.
+int CareerWindow::heightAtWidth(int width) const
+{
+    int missing = 0;
+    const QTableWidget* table = ui.timelineTable;
+    if (table->isVisible())
+        missing += table->maximumHeight() - table->height();
+    // The texts whole need no scroll bar: they have the area's whole width.
+    const int textWidth = ui.detailsArea->width() + width - this->width();
+    int lines = ui.detailsContents->heightForWidth(textWidth);
+    if (lines < 0)
+        lines = ui.detailsContents->sizeHint().height();
+    return height() + missing + lines - ui.detailsArea->height();
+}
+
 // The window takes the height its contents need, as far as the screen allows: every row of the
-// table and every line of the texts under it, growing or shrinking with them. On a smaller
-// screen the table and the texts scroll instead, and nothing is squeezed.
+// table and every line of the texts under it, growing or shrinking with them. Where the screen
+// is too short for that, the window widens, as far as the screen allows, until its texts fit in
+// fewer lines. On a smaller screen still the table and the texts scroll instead, and nothing is
+// squeezed.
 void CareerWindow::fitContents()
 {
     if (!isVisible())
         return;
     layout()->activate();
-    int missing = 0;
-    const QTableWidget* table = ui.timelineTable;
-    if (table->isVisible())
-        missing += table->maximumHeight() - table->height();
-    int lines = ui.detailsContents->heightForWidth(ui.detailsArea->viewport()->width());
-    if (lines < 0)
-        lines = ui.detailsContents->sizeHint().height();
-    missing += lines - ui.detailsArea->viewport()->height();
     const QRect available = screen()->availableGeometry();
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // Not framed yet: room is kept for a title bar and borders of the usual size.
     if (frame.isNull())
         frame = QMargins(4, 32, 4, 8);
     const int room = available.height() - frame.top() - frame.bottom();
-    const int needed = std::max(minimumHeight(), std::min(height() + missing, room));
-    if (needed == height())
+    const int widest = available.width() - frame.left() - frame.right();
+    int width = this->width();
+    while (heightAtWidth(width) > room && width + kWidening <= widest)
+        width += kWidening;
+    // The layout gives room left to the texts: the table takes all its rows only when told to.
+    QTableWidget* table = ui.timelineTable;
+    if (heightAtWidth(width) <= room)
+        table->setMinimumHeight(table->maximumHeight());
+    const int needed = std::max(minimumHeight(), std::min(heightAtWidth(width), room));
+    if (needed == height() && width == this->width())
         return;
-    resize(width(), needed);
-    // Grown downwards, it is moved up as far as it must to stay whole on the screen.
-    const int overflow = pos().y() + frame.top() + needed + frame.bottom() - available.bottom() - 1;
-    if (overflow > 0)
-        move(pos().x(), std::max(available.top(), pos().y() - overflow));
+    resize(width, needed);
+    // Grown, it is moved back as far as it must to stay whole on the screen.
+    const int overflowX = pos().x() + frame.left() + width + frame.right() - available.right() - 1;
+    const int overflowY
+        = pos().y() + frame.top() + needed + frame.bottom() - available.bottom() - 1;
+    move(overflowX > 0 ? std::max(available.left(), pos().x() - overflowX) : pos().x(),
+        overflowY > 0 ? std::max(available.top(), pos().y() - overflowY) : pos().y());
 }
 
 void CareerWindow::showEvent(QShowEvent* event)

@@ -54,6 +54,7 @@ private:
     void showRefusal(const QString& message);
     void showProblems(const QString& dateProblem);
     void fitTableToRows();
+    int heightAtWidth(int width) const;
     void fitContents();
     void showEvent(QShowEvent* event) override;
     CareerGrade grade() const;
