@@ -21,11 +21,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 #include <array>
-#include <chrono>
 
 namespace {
 
@@ -58,8 +56,6 @@ const QString kNone = QStringLiteral("—");
 constexpr int kFewestRows = 4;
 // The step by which the window widens when its texts need fewer lines.
 constexpr int kWidening = 40;
-// About when a window manager has framed a window just shown.
-constexpr std::chrono::milliseconds kFramed { 300 };
 
 const CareerGrid& gridInForce() { return ShippedCareerGrids().InForceOn(TodayValue()); }
 
@@ -379,19 +375,35 @@ void CareerWindow::fitTableToRows()
 }
 
 // The height the window needs at this width for every row of the table and every line of the
-// texts under it: the texts wrap to the width, the rest keeps its height.
+// texts under it, from its layouts' hints: not from its present geometry, which a resize changes
+// only once the window system has answered.
 int CareerWindow::heightAtWidth(int width) const
 {
-    int missing = 0;
-    const QTableWidget* table = ui.timelineTable;
-    if (table->isVisible())
-        missing += table->maximumHeight() - table->height();
-    // The texts whole need no scroll bar: they have the area's whole width.
-    const int textWidth = ui.detailsArea->width() + width - this->width();
-    int lines = ui.detailsContents->heightForWidth(textWidth);
-    if (lines < 0)
-        lines = ui.detailsContents->sizeHint().height();
-    return height() + missing + lines - ui.detailsArea->height();
+    const QLayout* window = layout();
+    const QMargins margins = window->contentsMargins();
+    const int inner = width - margins.left() - margins.right();
+    int total = margins.top() + margins.bottom();
+    int shown = 0;
+    for (int i = 0; i < window->count(); ++i) {
+        QLayoutItem* item = window->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        int height = 0;
+        if (item->widget() == ui.timelineTable) {
+            height = ui.timelineTable->maximumHeight();
+        } else if (item->widget() == ui.detailsArea) {
+            // The texts whole need no scroll bar: they have the area's whole width.
+            const int frames = 2 * ui.detailsArea->frameWidth();
+            const int texts = ui.detailsContents->heightForWidth(inner - frames);
+            height = frames + (texts < 0 ? ui.detailsContents->sizeHint().height() : texts);
+        } else {
+            height = item->hasHeightForWidth() ? item->heightForWidth(inner)
+                                               : item->sizeHint().height();
+        }
+        total += height;
+        ++shown;
+    }
+    return total + std::max(0, shown - 1) * window->spacing();
 }
 
 // The window takes the height its contents need, as far as the screen allows: every row of the
@@ -403,12 +415,9 @@ void CareerWindow::fitContents()
 {
     if (!isVisible())
         return;
-    layout()->activate();
     const QRect available = screen()->availableGeometry();
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // Not framed yet: room is kept for a title bar and borders of the usual size.
-    if (frame.isNull())
-        frame = QMargins(4, 32, 4, 8);
+    // Until the window manager has framed the window there is no frame; it is fitted again then.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const int room = available.height() - frame.top() - frame.bottom();
     const int widest = available.width() - frame.left() - frame.right();
     int width = this->width();
@@ -416,9 +425,10 @@ void CareerWindow::fitContents()
         width += kWidening;
     // The layout gives room left to the texts: the table takes all its rows only when told to.
     QTableWidget* table = ui.timelineTable;
-    if (heightAtWidth(width) <= room)
+    const bool whole = heightAtWidth(width) <= room;
+    if (whole)
         table->setMinimumHeight(table->maximumHeight());
-    const int needed = std::max(minimumHeight(), std::min(heightAtWidth(width), room));
+    const int needed = std::max(minimumSizeHint().height(), std::min(heightAtWidth(width), room));
     if (needed == height() && width == this->width())
         return;
     resize(width, needed);
@@ -434,8 +444,19 @@ void CareerWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitContents();
-    // Once the window manager has framed the window, its true frame is known.
-    QTimer::singleShot(kFramed, this, &CareerWindow::fitContents);
+    // Exposed, the window has been framed (a window manager frames a window before mapping it):
+    // it is fitted again with its true frame.
+    windowHandle()->installEventFilter(this);
+}
+
+bool CareerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        fitContents();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // The table and the outlooks go: they would be those of other inputs.

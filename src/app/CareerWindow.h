@@ -57,6 +57,7 @@ private:
     int heightAtWidth(int width) const;
     void fitContents();
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     CareerGrade grade() const;
     CareerInput input() const;
     // Why "Depuis le" holds no date the window can compute from; empty when it holds one.
