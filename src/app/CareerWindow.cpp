@@ -449,6 +449,16 @@ void CareerWindow::showEvent(QShowEvent* event)
     windowHandle()->installEventFilter(this);
 }
 
+// A text shown or hidden changes the layout's hints only once the layout has been done again:
+// the window is fitted then.
+bool CareerWindow::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitContents();
+    return handled;
+}
+
 bool CareerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose

@@ -57,6 +57,7 @@ private:
     int heightAtWidth(int width) const;
     void fitContents();
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     CareerGrade grade() const;
     CareerInput input() const;
