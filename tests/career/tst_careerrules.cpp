@@ -1,40 +1,10 @@
-#include "CivilDate.h"
+#include "CareerCases.h"
 #include "ExpectedGrid.h"
-#include "career/Career.h"
 #include "career/CareerErrors.h"
-#include "career/CareerGridFile.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CareerGrade)
-Q_DECLARE_METATYPE(CareerStep)
-Q_DECLARE_METATYPE(ElapsedTime)
-
 namespace {
-
-using G = CareerGrade;
-
-DateValue V(QDate d) { return date(d.year(), d.month(), d.day()); }
-
-QDate Q(DateValue value)
-{
-    const DateParts parts = DecodeDateParts(value);
-    return QDate(parts.year, parts.month, parts.day);
-}
-
-// `today` is the rules date the window passes: fixed, so that the worked examples stay true.
-CareerTimeline Compute(G grade, CareerStep step, QDate since, ElapsedTime kept = {},
-    bool bonificationObtained = false, QDate today = QDate(2025, 1, 1))
-{
-    CareerInput input;
-    input.grade = grade;
-    input.step = step;
-    input.since = V(since);
-    input.kept = kept;
-    input.bonificationObtained = bonificationObtained;
-    input.rulesDate = V(today);
-    return ComputeCareer(ShippedCareerGrids(), input);
-}
 
 QList<QDate> NormalDates(const CareerTimeline& timeline)
 {

@@ -1,29 +1,8 @@
-#include "CivilDate.h"
-#include "career/Career.h"
-#include "career/CareerGridFile.h"
+#include "CareerCases.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CareerGrade)
-Q_DECLARE_METATYPE(CareerStep)
-Q_DECLARE_METATYPE(ElapsedTime)
-
 namespace {
-
-using G = CareerGrade;
-
-DateValue V(QDate d) { return date(d.year(), d.month(), d.day()); }
-
-CareerTimeline Compute(G grade, CareerStep step, QDate since, ElapsedTime kept, QDate today)
-{
-    CareerInput input;
-    input.grade = grade;
-    input.step = step;
-    input.since = V(since);
-    input.kept = kept;
-    input.rulesDate = V(today);
-    return ComputeCareer(ShippedCareerGrids(), input);
-}
 
 // The outlook's sentence, from the tableau to the time kept.
 QString Outlook(int year, const char* from, const char* placed, const char* kept)
@@ -103,7 +82,8 @@ private slots:
         QFETCH(ElapsedTime, kept);
         QFETCH(QDate, today);
         QFETCH(QString, expected);
-        QCOMPARE(Compute(G::HorsClasse, step, since, kept, today).classeExceptionnelle, expected);
+        QCOMPARE(
+            Compute(G::HorsClasse, step, since, kept, false, today).classeExceptionnelle, expected);
     }
 
     void onlyTheHorsClasseLooksToTheClasseExceptionnelle_data()
@@ -119,7 +99,7 @@ private slots:
         QFETCH(CareerGrade, grade);
         QFETCH(CareerStep, step);
         const CareerTimeline timeline
-            = Compute(grade, step, QDate(2024, 9, 1), {}, QDate(2026, 12, 13));
+            = Compute(grade, step, QDate(2024, 9, 1), {}, false, QDate(2026, 12, 13));
         QVERIFY(timeline.classeExceptionnelle.isEmpty());
         QVERIFY(!timeline.rules.contains(QStringLiteral("art. 25-1")));
     }
@@ -127,7 +107,7 @@ private slots:
     void rulesTextNamesTheSource()
     {
         const CareerTimeline timeline
-            = Compute(G::HorsClasse, { 5, 0 }, QDate(2025, 9, 1), {}, QDate(2026, 12, 13));
+            = Compute(G::HorsClasse, { 5, 0 }, QDate(2025, 9, 1), {}, false, QDate(2026, 12, 13));
         QVERIFY2(timeline.rules.endsWith(QStringLiteral(
                      "\nClasse exceptionnelle : promouvable au tableau d’une année une fois le 5e "
                      "échelon de la hors classe atteint au 31 août de cette année, promotion au "

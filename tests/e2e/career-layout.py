@@ -11,47 +11,20 @@ import time
 
 import pyatspi
 
+from atspi_tree import application, first, nodes, showing, wait_for
+
 SCREEN = (0, 0, 1280, 800)
 failures = []
 
 
-def wait_for(find, what, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception:  # a node that went away while it was being read
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    print(f"ÉCHEC : introuvable : {what}")
-    sys.exit(1)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "parcoval":
-            return app
-    return None
 
 
-def nodes(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from nodes(child)
 
 
-def first(root, role=None, name=None):
-    for node in nodes(root):
-        if (role is None or node.getRoleName() == role) and (name is None or node.name == name):
-            return node
-    return None
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def box(node):
