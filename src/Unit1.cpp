@@ -61,19 +61,16 @@ void setRhythmCaption(QLabel* caption, QLineEdit* date, const QString& text)
 // Fonts are sized in pixels, as the fixed layout is: a size in points would follow the
 // screen's dots per inch and overflow the controls. The .ui gives the size where it differs
 // from the one the control inherits (a .ui font knows only whole points).
-void applyFontPixelSizes(QWidget* form)
+constexpr char kFontPixelSize[] = "fontPixelSize";
+
+void applyFontPixelSize(QWidget* widget)
 {
-    const auto apply = [](QWidget* widget) {
-        const QVariant size = widget->property("fontPixelSize");
-        if (!size.isValid())
-            return;
-        QFont font = widget->font();
-        font.setPixelSize(size.toInt());
-        widget->setFont(font);
-    };
-    apply(form);
-    for (QWidget* child : form->findChildren<QWidget*>())
-        apply(child);
+    const QVariant size = widget->property(kFontPixelSize);
+    if (!size.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(size.toInt());
+    widget->setFont(font);
 }
 
 // What the Menu key opens: the focused control's own menu (an edit field's), or else the
@@ -105,7 +102,9 @@ TForm1::TForm1(QWidget* parent)
     }();
     Q_UNUSED(spoken);
     ui.setupUi(this);
-    applyFontPixelSizes(this);
+    // The form's own size took effect as the form was given it (see event()).
+    for (QWidget* control : findChildren<QWidget*>())
+        applyFontPixelSize(control);
     // The form's size as designed is what its fixed layout needs.
     new ScrollWhenCut(this, size());
     new OuterPlacement(this, kOuterSize);
@@ -194,6 +193,12 @@ void TForm1::wireEvents()
 
 bool TForm1::event(QEvent* event)
 {
+    // The form's font size is applied as soon as the .ui gives it, before the controls are
+    // made: applied after them, every control would lay its text out again, in a font loaded
+    // for nothing.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kFontPixelSize)
+        applyFontPixelSize(this);
     // The first activation only: coming back from a dialog or another program is not a new start.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
