@@ -170,6 +170,9 @@ template <typename Operation> double medianOf(int runs, Operation operation)
     return median(times);
 }
 
+// A name padded to one width in characters, accented or not (printf pads bytes).
+QString column(const QString& name) { return name.leftJustified(45); }
+
 QString decimal(double value, int decimals = 2)
 {
     return QString::number(value, 'f', decimals).replace(u'.', u',');
@@ -227,8 +230,8 @@ void measureStartups(const QString& self, const QString& platform, int runs)
         "Démarrage (%s) jusqu'à la fenêtre remplie et active (%d fiches), médiane de %d :\n",
         qPrintable(platform), kRecords, runs);
     for (int child = 0; child < 3; ++child)
-        std::printf("  %-45s %s ms, rapport au plancher %s\n", qPrintable(children[child].name),
-            qPrintable(decimal(median(times[child]), 1)),
+        std::printf("  %s %s ms, rapport au plancher %s\n",
+            qPrintable(column(children[child].name)), qPrintable(decimal(median(times[child]), 1)),
             qPrintable(decimal(median(times[child]) / median(times[2]))));
     std::fflush(stdout);
     double instructions[3] {};
@@ -238,9 +241,12 @@ void measureStartups(const QString& self, const QString& platform, int runs)
         std::printf("Instructions (%s, callgrind) jusqu'à la fenêtre remplie et active :\n",
             qPrintable(platform));
         for (int child = 0; child < 3; ++child)
-            std::printf("  %-45s %s millions, rapport au plancher %s\n",
-                qPrintable(children[child].name), qPrintable(decimal(instructions[child] / 1e6, 1)),
+            std::printf("  %s %s millions, rapport au plancher %s\n",
+                qPrintable(column(children[child].name)),
+                qPrintable(decimal(instructions[child] / 1e6, 1)),
                 qPrintable(decimal(instructions[child] / instructions[2])));
+        std::printf("Rapport parcoval / plancher (%s, instructions) : %s\n", qPrintable(platform),
+            qPrintable(decimal(instructions[0] / instructions[2])));
     }
     std::fflush(stdout);
 }
