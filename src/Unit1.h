@@ -20,7 +20,7 @@
 //   Edit10..15 Gestion 1, 2, Poste, Min., N° Dos., lettre
 //   RadioGroup1 step held (index 0..9)    RadioButton1/2 corps    ComboBox1 record names
 
-#include "app/RecordSheet.h"
+#include "app/sheets/RecordSheet.h"
 #include "records/IdentityRecord.h"
 #include "records/RecordTable.h"
 #include "ui_Unit1.h"

@@ -1,7 +1,7 @@
 #include "Readme.h"
 
-#include "app/Dialogs.h"
-#include "app/ErrorReport.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/ScreenPresenter.h"
+#include "app/dialogs/ApplicationTitle.h"
+#include "app/dialogs/ScreenPresenter.h"
 #include "conventions/LocaleConventions.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PendingEvents.h"
-#include "app/Presenter.h"
+#include "app/dialogs/Presenter.h"
 
 #include <QPrinter>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // menu item does, for tests that fail its system calls with strace. The last line of the
 // standard output is "ok" or the error's message; the exit status is 0 or 3.
 #include "ParcovalError.h"
-#include "app/RecordSheet.h"
+#include "app/sheets/RecordSheet.h"
 
 #include <QGuiApplication>
 

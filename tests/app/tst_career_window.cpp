@@ -1,8 +1,8 @@
 // The career window, opened from the main window's menu on the name it shows.
 #include "WindowFixture.h"
 
-#include "app/CareerWindow.h"
-#include "app/PagedOutput.h"
+#include "app/career/CareerWindow.h"
+#include "app/sheets/PagedOutput.h"
 #include "controls/CalendarDateEdit.h"
 
 #include <QAccessible>

@@ -1,10 +1,10 @@
 #include "ScriptedAnswers.h"
-#include "app/ApplicationTitle.h"
-#include "app/Dialogs.h"
-#include "app/ErrorReport.h"
-#include "app/MessageDialog.h"
-#include "app/NameQueryDialog.h"
-#include "app/ScreenPresenter.h"
+#include "app/dialogs/ApplicationTitle.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/ErrorReport.h"
+#include "app/dialogs/MessageDialog.h"
+#include "app/dialogs/NameQueryDialog.h"
+#include "app/dialogs/ScreenPresenter.h"
 #include "conventions/Errors.h"
 
 #include <QAccessible>

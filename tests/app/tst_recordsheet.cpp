@@ -1,6 +1,6 @@
 #include "ParcovalError.h"
-#include "app/PagedOutput.h"
-#include "app/RecordSheet.h"
+#include "app/sheets/PagedOutput.h"
+#include "app/sheets/RecordSheet.h"
 
 #include <QPrinter>
 #include <QtTest>

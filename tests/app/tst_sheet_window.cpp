@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "app/PagedOutput.h"
+#include "app/sheets/PagedOutput.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "MessageDialog.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/DialogUnits.h"
+#include "app/dialogs/ApplicationTitle.h"
+#include "app/dialogs/DialogUnits.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "PagedOutput.h"
 
 #include "ParcovalError.h"
-#include "app/Presenter.h"
+#include "app/dialogs/Presenter.h"
 #include "records/FileReplacement.h"
 
 #include <QAbstractTextDocumentLayout>

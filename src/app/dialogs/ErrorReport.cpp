@@ -1,7 +1,7 @@
 #include "ErrorReport.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/Presenter.h"
+#include "app/dialogs/ApplicationTitle.h"
+#include "app/dialogs/Presenter.h"
 
 QString ErrorReportText(const QString& message)
 {

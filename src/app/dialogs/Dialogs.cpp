@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include "app/Presenter.h"
+#include "app/dialogs/Presenter.h"
 
 DialogResult AskDialog(QWidget* parent, const QString& message, DialogKind kind,
     DialogButtons buttons, DialogResult defaultResult, int helpContext, int x, int y)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogTypes.h"
+#include "app/dialogs/DialogTypes.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "CareerWindow.h"
 
-#include "app/Dialogs.h"
-#include "app/ErrorReport.h"
-#include "app/PagedOutput.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/ErrorReport.h"
+#include "app/sheets/PagedOutput.h"
 #include "career/CareerErrors.h"
 #include "career/CareerGridFile.h"
 #include "career/CareerText.h"

@@ -6,7 +6,7 @@
 // layer's; this window only takes the inputs, shows what it computes, keeps the inputs for the
 // name the main window shows, and prints it.
 
-#include "app/CareerSheet.h"
+#include "app/sheets/CareerSheet.h"
 #include "career/Career.h"
 #include "records/CareerFile.h"
 #include "ui_CareerWindow.h"

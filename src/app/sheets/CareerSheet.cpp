@@ -1,7 +1,7 @@
 #include "CareerSheet.h"
 
-#include "app/PagedOutput.h"
-#include "app/SheetHtml.h"
+#include "app/sheets/PagedOutput.h"
+#include "app/sheets/SheetHtml.h"
 
 #include <QFileInfo>
 #include <QPagedPaintDevice>

@@ -1,6 +1,6 @@
 #include "RecordSheetOutput.h"
 
-#include "app/PagedOutput.h"
+#include "app/sheets/PagedOutput.h"
 
 #include <QDir>
 #include <QFileInfo>

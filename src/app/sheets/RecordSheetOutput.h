@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RecordSheet.h"
+#include "app/sheets/RecordSheet.h"
 
 class QWidget;
 

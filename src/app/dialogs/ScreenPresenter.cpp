@@ -1,9 +1,9 @@
 #include "ScreenPresenter.h"
 
-#include "app/ErrorReport.h"
-#include "app/FocusReturn.h"
-#include "app/MessageDialog.h"
-#include "app/NameQueryDialog.h"
+#include "app/dialogs/ErrorReport.h"
+#include "app/dialogs/FocusReturn.h"
+#include "app/dialogs/MessageDialog.h"
+#include "app/dialogs/NameQueryDialog.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Presenter.h"
+#include "app/dialogs/Presenter.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "NameQueryDialog.h"
 
-#include "app/DialogTypes.h"
-#include "app/DialogUnits.h"
+#include "app/dialogs/DialogTypes.h"
+#include "app/dialogs/DialogUnits.h"
 
 #include <QGuiApplication>
 #include <QLabel>
