@@ -1,5 +1,7 @@
 #include "CareerWindow.h"
 
+#include "CareerTexts.h"
+
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/ErrorReport.h"
 #include "app/sheets/PagedOutput.h"
@@ -27,15 +29,8 @@
 
 namespace {
 
-// The table's columns; its rows are headed by their échelons.
-enum Column { kReachedColumn, kNormalColumn, kBonifiedColumn, kIndiceColumn, kPayColumn };
-const QStringList kHeadings { QStringLiteral("Atteint"), QStringLiteral("Au rythme normal"),
-    QStringLiteral("Avec les bonifications"), QStringLiteral("Indice majoré"),
-    QStringLiteral("Traitement brut mensuel indicatif") };
 // On paper the row headers are a column of their own.
 const QString kStepHeading = QStringLiteral("Échelon");
-// A row whose échelon is reached says so in words, for the eye and for a screen reader alike.
-const QString kReached = QStringLiteral("atteint");
 
 // The same on two lines, so that the table is not wider than its dates need.
 QString shortHeading(const QString& heading)
@@ -49,9 +44,6 @@ QString shortHeading(const QString& heading)
 constexpr int kFirstYear = 1950;
 constexpr int kLastYear = 2099;
 
-// What a cell shows where the grid knows no value.
-const QString kNone = QStringLiteral("—");
-
 // The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
 constexpr int kFewestRows = 4;
 // The step by which the window widens when its texts need fewer lines.
@@ -64,12 +56,6 @@ QTableWidgetItem* cellOf(const QString& text, Qt::Alignment alignment = Qt::Alig
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
-}
-
-// "Promouvable à …" after "Au rythme normal : ".
-QString continued(const QString& sentence)
-{
-    return sentence.isEmpty() ? sentence : sentence.front().toLower() + sentence.mid(1);
 }
 
 // A text that changes while the focus stays elsewhere: hidden when empty, and its new text told
@@ -145,10 +131,10 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     ui.sinceEdit->setDate(TodayValue());
 
     QTableWidget* table = ui.timelineTable;
-    table->setColumnCount(int(kHeadings.size()));
+    table->setColumnCount(kCareerColumns);
     QStringList headings;
-    for (const QString& heading : kHeadings)
-        headings << shortHeading(heading);
+    for (int column = 0; column < kCareerColumns; ++column)
+        headings << shortHeading(ColumnHeading(CareerColumn(column)));
     table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -299,23 +285,13 @@ void CareerWindow::showProblems(const QString& dateProblem)
 void CareerWindow::showTimeline(const CareerTimeline& timeline)
 {
     m_refusal.reset();
+    m_timeline = timeline;
     fillTable(timeline);
     ui.tableLabel->show();
     ui.timelineTable->show();
     say(ui.nextStepLabel, timeline.nextStep);
 
-    QStringList outlook;
-    if (timeline.horsClasseNormal && timeline.horsClasseBonified) {
-        if (timeline.horsClasseNormal->text == timeline.horsClasseBonified->text) {
-            outlook << timeline.horsClasseNormal->text;
-        } else {
-            outlook << QStringLiteral("Au rythme normal\u00a0: ")
-                    + continued(timeline.horsClasseNormal->text)
-                    << QStringLiteral("Avec les bonifications\u00a0: ")
-                    + continued(timeline.horsClasseBonified->text);
-        }
-    }
-    say(ui.horsClasseLabel, outlook.join(u'\n'));
+    say(ui.horsClasseLabel, HorsClasseLines(timeline).join(u'\n'));
     say(ui.rendezVousLabel, timeline.rendezVous);
     say(ui.classeExceptionnelleLabel, timeline.classeExceptionnelle);
     say(ui.rulesLabel, timeline.rules);
@@ -330,17 +306,15 @@ void CareerWindow::fillTable(const CareerTimeline& timeline)
     for (int i = 0; i < table->rowCount(); ++i) {
         const CareerRow& row = timeline.rows[std::size_t(i)];
         steps << row.label;
-        table->setItem(i, kReachedColumn, cellOf(row.reached ? kReached : QString()));
-        table->setItem(i, kNormalColumn, cellOf(FormatCareerDate(row.normalDate)));
-        table->setItem(i, kBonifiedColumn, cellOf(FormatCareerDate(row.bonifiedDate)));
-        table->setItem(i, kIndiceColumn,
-            cellOf(row.indice ? QString::number(*row.indice) : kNone, Qt::AlignRight));
-        table->setItem(i, kPayColumn,
-            cellOf(row.grossMonthlyCents ? FormatEuros(*row.grossMonthlyCents) : kNone,
-                Qt::AlignRight));
+        for (int column = 0; column < kCareerColumns; ++column) {
+            const auto which = CareerColumn(column);
+            table->setItem(i, column,
+                cellOf(CellText(row, which), RightAligned(which) ? Qt::AlignRight : Qt::AlignLeft));
+        }
     }
     table->setVerticalHeaderLabels(steps);
-    table->setColumnHidden(kBonifiedColumn, !timeline.bonifiable);
+    for (int column = 0; column < kCareerColumns; ++column)
+        table->setColumnHidden(column, !ColumnShown(CareerColumn(column), timeline));
     // The focus shows on a cell, not on nothing.
     if (table->rowCount() > 0 && !table->currentIndex().isValid())
         table->setCurrentCell(0, kNormalColumn, QItemSelectionModel::NoUpdate);
@@ -473,6 +447,7 @@ bool CareerWindow::eventFilter(QObject* watched, QEvent* event)
 void CareerWindow::showRefusal(const QString& message)
 {
     m_refusal = message;
+    m_timeline.reset();
     ui.timelineTable->setRowCount(0);
     ui.tableLabel->hide();
     ui.timelineTable->hide();
@@ -620,10 +595,10 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
 {
     if (const QString problem = sinceProblem(); !problem.isEmpty())
         throw ParcovalError(QStringLiteral("«\u00a0Depuis le\u00a0»\u00a0: %1").arg(problem));
-    if (m_refusal)
+    if (m_refusal || !m_timeline)
         throw ParcovalError(
             QStringLiteral("Ces données ne donnent pas de déroulement de carrière\u00a0: %1")
-                .arg(*m_refusal));
+                .arg(m_refusal.value_or(QStringLiteral("aucune grille ne s'applique."))));
     CareerSheet sheet;
     sheet.name = m_name;
     sheet.grade = ui.gradeCombo->currentText();
@@ -634,32 +609,32 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
     sheet.bonification = !ui.bonificationCheck->isEnabled() ? QStringLiteral("sans objet")
         : ui.bonificationCheck->isChecked()                 ? QStringLiteral("obtenue")
                                                             : QStringLiteral("non obtenue");
-    sheet.nextStep = ui.nextStepLabel->text();
-    // The columns as the window shows them, the échelons first.
-    const QTableWidget* table = ui.timelineTable;
+    // The page is made from the career shown, in the texts the window shows it with.
+    const CareerTimeline& timeline = *m_timeline;
+    sheet.nextStep = timeline.nextStep;
     sheet.headings << kStepHeading;
     sheet.rightAligned << false;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        if (table->isColumnHidden(column))
+    for (int column = 0; column < kCareerColumns; ++column) {
+        const auto which = CareerColumn(column);
+        if (!ColumnShown(which, timeline))
             continue;
-        sheet.headings << kHeadings[column];
-        sheet.rightAligned << (column == kIndiceColumn || column == kPayColumn);
+        sheet.headings << ColumnHeading(which);
+        sheet.rightAligned << RightAligned(which);
     }
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts { table->verticalHeaderItem(row)->text() };
-        for (int column = 0; column < table->columnCount(); ++column) {
-            if (!table->isColumnHidden(column))
-                texts << table->item(row, column)->text();
+    for (const CareerRow& row : timeline.rows) {
+        QStringList texts { row.label };
+        for (int column = 0; column < kCareerColumns; ++column) {
+            if (ColumnShown(CareerColumn(column), timeline))
+                texts << CellText(row, CareerColumn(column));
         }
         sheet.rows.push_back(texts);
     }
-    if (!ui.horsClasseLabel->text().isEmpty())
-        sheet.outlook = ui.horsClasseLabel->text().split(u'\n');
-    for (const QLabel* more : { ui.rendezVousLabel, ui.classeExceptionnelleLabel }) {
-        if (!more->text().isEmpty())
-            sheet.outlook << more->text().split(u'\n');
+    sheet.outlook = HorsClasseLines(timeline);
+    for (const QString& more : { timeline.rendezVous, timeline.classeExceptionnelle }) {
+        if (!more.isEmpty())
+            sheet.outlook << more;
     }
-    sheet.rules = ui.rulesLabel->text();
+    sheet.rules = timeline.rules;
     sheet.printedOn = TodayDate().toString(QStringLiteral("dd/MM/yyyy"));
     return sheet;
 }

@@ -71,6 +71,7 @@ private:
     Ui::CareerWindow ui;
     QString m_name;
     std::optional<QString> m_refusal; // the library's message while the inputs give no career
+    std::optional<CareerTimeline> m_timeline; // the career shown, none while refused
     std::pair<SavedCareerInputs, QString> m_savedState; // as last saved or brought back
 };
 
