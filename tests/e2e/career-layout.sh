@@ -13,13 +13,8 @@ unset QT_QPA_PLATFORM
 # Debian's pyatspi is built for Debian's own Python, whatever python3 comes first on the PATH.
 xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" dbus-run-session -- bash -euo pipefail -c '
     cd "$WORK"
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    # The window manager owns the screen before the program starts.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.05
-    done
+    source "$HERE/waiting.sh"
+    start_window_manager
     "$PROGRAM" 2>"$WORK/stderr" &
     pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT

@@ -8,22 +8,12 @@ set -euo pipefail
 program="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-export PROGRAM="$program" WORK="$work"
+export PROGRAM="$program" WORK="$work" HERE="$(cd "$(dirname "$0")" && pwd)"
 unset QT_QPA_PLATFORM LC_ALL LC_CTYPE LC_MESSAGES LANG LANGUAGE
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -euo pipefail -c '
     cd "$WORK"
     fail() { echo "ÉCHEC : $*" >&2; cat "$WORK/stderr" >&2; exit 1; }
-    # Runs the check again until it holds, for at most that many seconds: every wait is for a
-    # state of the program, never for a time.
-    within() {
-        local seconds=$1 deadline
-        shift
-        deadline=$((SECONDS + seconds))
-        until "$@"; do
-            ((SECONDS < deadline)) || return 1
-            sleep 0.1
-        done
-    }
+    source "$HERE/waiting.sh"
     # Today as the program may have read it: before it starts, and again after the last
     # reading, so that a midnight between the two cannot matter.
     first_day=$(date +"%Y %-m %-d")

@@ -6,6 +6,7 @@
 # Usage: installed-program.sh BUILD_DIR
 set -euo pipefail
 build="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "ÉCHEC : $*" >&2; exit 1; }
@@ -35,7 +36,7 @@ EOF
 chmod +x "$work/desktop/xdg-open"
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 
-export WORK="$work" PREFIX="$prefix" EXEC_LINE="$exec_line" OPENED="$work/opened"
+export WORK="$work" PREFIX="$prefix" EXEC_LINE="$exec_line" OPENED="$work/opened" HERE="$here"
 export HOME="$work/home" PATH="$prefix/bin:$work/desktop:$PATH"
 export ASAN_OPTIONS=detect_leaks=0
 unset QT_QPA_PLATFORM LC_ALL LC_CTYPE LC_MESSAGES LANG LANGUAGE
@@ -53,20 +54,14 @@ if [ -z "$window" ]; then
     fail "le programme s'est arrêté avant d'ouvrir sa fenêtre"
 fi
 # Every wait below is for a state of the program, for at most 10 s, never for a time.
-within() {
-    local deadline=$((SECONDS + 10))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$HERE/waiting.sh"
 # Without a window manager the program gives itself the focus; its first activation follows.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 no_box() {
     [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] \
         || fail "une boîte de dialogue s'est ouverte au démarrage"
 }
-within has_focus || { no_box; fail "la fenêtre n'a pas le focus"; }
+within 10 has_focus || { no_box; fail "la fenêtre n'a pas le focus"; }
 # Read in the C locale: the old title property is Latin-1, the new one UTF-8.
 [ "$(xprop -id "$window" WM_NAME)" = 'WM_NAME(STRING) = "Donn\351es de parcoval"' ] \
     || fail "titre : $(xprop -id "$window" WM_NAME)"
@@ -80,9 +75,9 @@ grep -q "Icon (32 x 32)" <<<"$icons" || fail "pas d'icône 32 × 32"
 # activation included, and only if no box opened by then holds the window.
 opened() { [ "$(wc -l 2>/dev/null <"$OPENED" || echo 0)" -ge "$1" ]; }
 xdotool key --window "$window" F1
-within opened 1 || fail "F1 n'a rien ouvert"
+within 10 opened 1 || fail "F1 n'a rien ouvert"
 xdotool key --window "$window" F1
-within opened 2 || { no_box; fail "F1 n'a pas été reçu une seconde fois"; }
+within 10 opened 2 || { no_box; fail "F1 n'a pas été reçu une seconde fois"; }
 no_box
 guide="$PREFIX/share/doc/parcoval/Lisez-moi.pdf"
 [ "$(cat "$OPENED")" = "$guide"$'\n'"$guide" ] || fail "F1 a ouvert « $(cat "$OPENED") »"

@@ -23,19 +23,14 @@ if [ "${1-}" != --on-screen ]; then
     exit 0
 fi
 
+source "$(dirname "$0")/waiting.sh"
 program=$2 screen=$3 scale=$4 case=$5 expected=${6-}
 screen_width=${screen%x*}
 screen_height=${screen#*x}
 work="$(mktemp -d)"
 cd "$work"
 unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager owns the screen before the program starts.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
-done
+start_window_manager
 QT_SCALE_FACTOR="$scale" "$program" 2>"$work/stderr" &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -43,16 +38,6 @@ trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "de parcoval" | head -n 1)
 mapped_at=$(date +%s%N)
 
-# Runs the check again until it holds, for at most that many seconds.
-within() {
-    local seconds=$1 deadline
-    shift
-    deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 # The client's rectangle on the screen, as xwininfo finds it (xdotool would answer where it was
 # asked to be), and the outer one: the client and the frame the window manager says it added.
