@@ -9,6 +9,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export PROGRAM="$program" WORK="$work" HERE="$here"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 QT_SCALE_FACTOR=1
+# The tests leave nothing in the source tree, not even the compiled AT-SPI helpers.
+export PYTHONDONTWRITEBYTECODE=1
 unset QT_QPA_PLATFORM
 # Debian's pyatspi is built for Debian's own Python, whatever python3 comes first on the PATH.
 xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" dbus-run-session -- bash -euo pipefail -c '
