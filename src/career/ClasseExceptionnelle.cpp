@@ -23,11 +23,8 @@ DateValue RequiredReachedOn(
 {
     const int required = grid.Scale(CareerGrade::HorsClasse)
                              .IndexOf({ grid.classeExceptionnelle->requiredEchelon, 0 });
-    for (const StepSpan& span : spans) {
-        if (span.index == required)
-            return span.reached;
-    }
-    return since;
+    const StepSpan* span = SpanOf(spans, required);
+    return span ? span->reached : since;
 }
 
 // The échelon must be held "au 31 août": one reached on the 1st of September, the day the

@@ -10,6 +10,14 @@ int FirstTableauAfter(DateValue today)
     return FirstOfSeptember(year) > today ? year : year + 1;
 }
 
+const StepSpan* SpanOf(const std::vector<StepSpan>& spans, int index)
+{
+    for (const StepSpan& span : spans)
+        if (span.index == index)
+            return &span;
+    return nullptr;
+}
+
 const StepSpan& HeldOn(const std::vector<StepSpan>& spans, DateValue date)
 {
     std::size_t held = 0;

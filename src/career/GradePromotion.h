@@ -22,6 +22,10 @@ struct StepSpan {
 // The year of the first tableau whose promotions take effect after `today`.
 int FirstTableauAfter(DateValue today);
 
+// The timeline's span of the step at this index of the grade; none when the timeline does not
+// pass through it (it starts above it, or the grade has no such step).
+const StepSpan* SpanOf(const std::vector<StepSpan>& spans, int index);
+
 // The step of the timeline held on `date`: the last one reached on or before it.
 const StepSpan& HeldOn(const std::vector<StepSpan>& spans, DateValue date);
 

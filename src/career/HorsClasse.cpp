@@ -15,11 +15,8 @@ DateValue EligibleOn(const CareerGrid& grid, const std::vector<StepSpan>& spans,
     const HorsClasseRule& rule = grid.horsClasse;
     const int required
         = grid.Scale(CareerGrade::ClasseNormale).IndexOf({ rule.requiredEchelon, 0 });
-    for (const StepSpan& span : spans) {
-        if (span.index == required)
-            return std::max(since, AddMonths(span.start, rule.requiredMonths));
-    }
-    return since;
+    const StepSpan* span = SpanOf(spans, required);
+    return span ? std::max(since, AddMonths(span->start, rule.requiredMonths)) : since;
 }
 
 // The tableau counts the time held "au 31 août" with that whole day: time completed at its end,

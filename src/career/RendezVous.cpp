@@ -28,11 +28,8 @@ std::optional<int> SchoolYearOn(
     const CareerGrid& grid, const std::vector<StepSpan>& spans, const RendezVousRule& rule)
 {
     const int index = grid.Scale(CareerGrade::ClasseNormale).IndexOf({ rule.echelon, 0 });
-    for (const StepSpan& span : spans) {
-        if (span.index == index)
-            return SchoolYearOf(span.start, rule);
-    }
-    return std::nullopt;
+    const StepSpan* span = SpanOf(spans, index);
+    return span ? SchoolYearOf(span->start, rule) : std::nullopt;
 }
 
 QString SchoolYearText(int endYear)
