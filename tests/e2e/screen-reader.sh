@@ -15,6 +15,10 @@ unset QT_QPA_PLATFORM
 # Debian's pyatspi is built for Debian's own Python, whatever python3 comes first on the PATH.
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" dbus-run-session -- bash -euo pipefail -c '
     cd "$WORK"
+    # The accessibility bus is started before the program, which asks for it once at its start
+    # and, without an answer in time on a loaded machine, would stay out of the registry.
+    timeout 60 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null
     "$PROGRAM" 2>"$WORK/stderr" &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
