@@ -52,7 +52,9 @@ std::optional<AccessCode> TableCodeOfErrno(int error)
     case ETXTBSY:
         return AccessCode::AccessDenied;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
         return AccessCode::DiskFull;
     case EIO:
@@ -68,7 +70,17 @@ AccessError AccessError::OfErrno(int error)
 {
     if (const auto code = TableCodeOfErrno(error))
         return AccessError(*code);
-    return AccessError(error, QStringLiteral("Erreur E/S %1").arg(error));
+    return Unlisted(error);
+}
+
+AccessError AccessError::InUse()
+{
+    return AccessError(32, QStringLiteral("Le fichier est utilisé par un autre programme"));
+}
+
+AccessError AccessError::Unlisted(int number)
+{
+    return AccessError(number, QStringLiteral("Erreur E/S %1").arg(number));
 }
 
 int AccessCodeOfErrno(int error)

@@ -29,6 +29,12 @@ public:
     // input/output error with its own number, even where that number is also a code of the
     // table (EINTR is 4, ENETDOWN 100): it must not read as a message it does not mean.
     static AccessError OfErrno(int error);
+    // A system error with no message of its own: "Erreur E/S <number>", whatever the number.
+    static AccessError Unlisted(int number);
+    // Another program holds the file open and shares it with nobody (Windows' sharing
+    // violation, its number kept). The table's "Erreur E/S 32" stays what the code means
+    // elsewhere.
+    static AccessError InUse();
 
     int code() const noexcept { return m_code; }
 

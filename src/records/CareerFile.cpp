@@ -122,9 +122,9 @@ std::optional<QByteArray> contentOf(const QByteArray& path)
 // The bits a new career file and its lock's companion take: the file's own, or, before there
 // is one, those of the data file it stands beside, so that whoever may change one may change
 // the other.
-std::optional<mode_t> sharedMode(const QByteArray& path)
+std::optional<FileMode> sharedMode(const QByteArray& path)
 {
-    if (const std::optional<mode_t> own = ExistingPermissions(path))
+    if (const std::optional<FileMode> own = ExistingPermissions(path))
         return own;
     return ExistingPermissions(DataFilePath());
 }
@@ -132,13 +132,13 @@ std::optional<mode_t> sharedMode(const QByteArray& path)
 void saveUnderLock(const QString& name, const SavedCareerInputs& inputs)
 {
     const QByteArray path = FinalPath(kCareerFileName);
-    const std::optional<mode_t> shared = sharedMode(path);
+    const std::optional<FileMode> shared = sharedMode(path);
     const FileLock lock(path, shared);
     // What another copy saved since this one read the file is kept: it is read again here.
     const std::optional<QByteArray> content = contentOf(path);
     SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
     careers.insert(name, inputs);
-    const std::optional<mode_t> mode = ReplaceableMode(path);
+    const std::optional<FileMode> mode = ReplaceableMode(path);
     RemoveLeftoverTemporaries(path);
     ReplaceFile(path, CareerFileText(careers), mode ? mode : shared);
 }

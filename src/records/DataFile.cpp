@@ -3,10 +3,7 @@
 #include "FileSystem.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,11 +25,11 @@ std::optional<DataFile> DataFile::OpenExisting()
     }
     if (!opened)
         return std::nullopt;
-    return DataFile(opened->descriptor, opened->length);
+    return DataFile(opened->handle, opened->length);
 }
 
 DataFile::DataFile(DataFile&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    : m_file(std::exchange(other.m_file, -1))
     , m_length(other.m_length)
     , m_buffer(std::move(other.m_buffer))
     , m_position(other.m_position)
@@ -41,8 +38,8 @@ DataFile::DataFile(DataFile&& other) noexcept
 
 DataFile::~DataFile()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    if (m_file >= 0)
+        CloseQuietly(m_file);
 }
 
 void DataFile::fill(qsizetype wanted)
@@ -50,9 +47,8 @@ void DataFile::fill(qsizetype wanted)
     while (m_buffer.size() < wanted) {
         const qsizetype before = m_buffer.size();
         m_buffer.resize(before + std::max(kReadBlock, wanted - before));
-        const ssize_t got
-            = ReadSome(m_descriptor, m_buffer.data() + before, m_buffer.size() - before);
-        m_buffer.resize(before + std::max<ssize_t>(got, 0));
+        const qint64 got = ReadSome(m_file, m_buffer.data() + before, m_buffer.size() - before);
+        m_buffer.resize(before + got);
         if (got == 0)
             return;
     }
@@ -60,7 +56,7 @@ void DataFile::fill(qsizetype wanted)
 
 void DataFile::ReadRecord(IdentityRecord& record)
 {
-    if (m_descriptor < 0)
+    if (m_file < 0)
         throw AccessError(AccessCode::FileNotOpen);
     fill(m_position + IdentityRecord::kSize);
     if (m_buffer.size() - m_position < IdentityRecord::kSize)
@@ -74,9 +70,9 @@ bool DataFile::AtEnd() const { return m_position >= std::max<qint64>(m_length, m
 
 void DataFile::Close()
 {
-    if (m_descriptor < 0)
+    if (m_file < 0)
         throw AccessError(AccessCode::FileNotOpen);
-    CloseChecked(std::exchange(m_descriptor, -1));
+    CloseChecked(std::exchange(m_file, -1));
 }
 
 bool ReadDataFile(RecordTable& table, const std::function<void(const QString&)>& onRecord)

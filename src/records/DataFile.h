@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessError.h"
+#include "FileSystem.h"
 #include "IdentityRecord.h"
 #include "RecordTable.h"
 
@@ -48,15 +49,15 @@ public:
     void Close();
 
 private:
-    DataFile(int descriptor, qint64 length)
-        : m_descriptor(descriptor)
+    DataFile(FileHandle file, qint64 length)
+        : m_file(file)
         , m_length(length)
     {
     }
     // Reads on from the file until the buffer holds `wanted` bytes or the file ends.
     void fill(qsizetype wanted);
 
-    int m_descriptor;
+    FileHandle m_file;
     qint64 m_length; // when opened
     // Read ahead in large blocks: a whole file usually takes one system call.
     QByteArray m_buffer;

@@ -30,7 +30,7 @@ DataFileLock::DataFileLock()
 
 void WriteDataFile(const DataFileLock& lock, std::span<const IdentityRecord> records)
 {
-    const std::optional<mode_t> mode = ReplaceableMode(lock.path());
+    const std::optional<FileMode> mode = ReplaceableMode(lock.path());
     RemoveLeftoverTemporaries(lock.path());
     ReplaceFile(lock.path(), bytesOf(records), mode);
 }

@@ -1,99 +1,50 @@
 #include "FileLock.h"
 
-#include "AccessError.h"
-#include "FileSystem.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery { 20 };
 
-// True when the lock is taken, false while another holds it.
-bool tryLock(int descriptor)
-{
-    struct flock whole { };
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    for (;;) {
-        if (::fcntl(descriptor, F_OFD_SETLK, &whole) == 0)
-            return true;
-        if (errno == EAGAIN || errno == EACCES)
-            return false;
-        if (errno != EINTR)
-            ThrowLastError();
-    }
-}
-
-QByteArray baseNameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
 // The read and write bits of the file: what a companion needs, never more.
-constexpr mode_t kReadWrite = 0666;
+constexpr FileMode kReadWrite = 0666;
 
-void giveMode(int descriptor, mode_t mode)
+// Gives a file that failed to take its bits back to the system, and raises.
+template <typename Step> void onCompanion(FileHandle companion, Step step)
 {
-    if (::fchmod(descriptor, mode) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        throw AccessError::OfErrno(error);
+    try {
+        step();
+    } catch (...) {
+        CloseQuietly(companion);
+        throw;
     }
-}
-
-// A companion this account owns is widened to the file's bits; another's is left as it is.
-void widen(int descriptor, mode_t shared)
-{
-    struct stat status { };
-    if (::fstat(descriptor, &status) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        throw AccessError::OfErrno(error);
-    }
-    const mode_t wanted = shared & kReadWrite;
-    if (status.st_uid == ::geteuid() && (status.st_mode & wanted) != wanted)
-        giveMode(descriptor, (status.st_mode & 07777) | wanted);
-}
-
-// Whether this account could change the target: write it, or create it in its folder.
-bool mayChange(const QByteArray& target)
-{
-    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0)
-        return true;
-    return errno == ENOENT
-        && ::faccessat(AT_FDCWD, FolderOf(target).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // The companion, open for writing. Created exclusively, so that this copy knows it made it and
-// gives it the file's bits; otherwise the existing one.
-int openCompanion(const QByteArray& target, std::optional<mode_t> shared)
+// gives it the file's bits; otherwise the existing one, widened to them if this account owns it.
+FileHandle openCompanion(const QByteArray& target, std::optional<FileMode> shared)
 {
     const QByteArray path = LockPathFor(target);
-    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     for (;;) {
-        int descriptor = OpenRetrying(path.constData(), kFlags | O_CREAT | O_EXCL, kReadWrite);
-        if (descriptor >= 0) {
+        if (const std::optional<FileHandle> made = CreateNewFile(path, true)) {
             if (shared)
-                giveMode(descriptor, *shared & kReadWrite);
-            return descriptor;
+                onCompanion(*made, [&] { SetMode(*made, *shared & kReadWrite); });
+            return *made;
         }
-        if (errno != EEXIST)
-            ThrowLastError();
-        descriptor = OpenRetrying(path.constData(), kFlags);
-        if (descriptor >= 0) {
+        std::optional<FileHandle> existing;
+        try {
+            existing = OpenForChange(path);
+        } catch (const AccessError& error) {
+            if (error.code() == int(AccessCode::AccessDenied) && MayChange(target))
+                throw LockCompanionError(target, error);
+            throw;
+        }
+        if (existing) {
             if (shared)
-                widen(descriptor, *shared);
-            return descriptor;
+                onCompanion(*existing, [&] { WidenOwnMode(*existing, *shared & kReadWrite); });
+            return *existing;
         }
         // Removed by hand in between: made again.
-        if (errno == ENOENT)
-            continue;
-        const int error = errno;
-        if ((error == EACCES || error == EPERM) && mayChange(target))
-            throw LockCompanionError(target, error);
-        throw AccessError::OfErrno(error);
     }
 }
 
@@ -101,49 +52,46 @@ int openCompanion(const QByteArray& target, std::optional<mode_t> shared)
 
 QByteArray LockPathFor(const QByteArray& target)
 {
-    const QByteArray folder = target.contains('/') ? FolderOf(target) + '/' : QByteArray();
-    return folder + '.' + baseNameOf(target) + ".lock";
+    const QByteArray name = BaseNameOf(target);
+    return target.left(target.size() - name.size()) + '.' + name + ".lock";
 }
 
 FileBusyError::FileBusyError(const QByteArray& target)
     : ParcovalError(QStringLiteral("Le fichier « %1 » est en cours de modification par une autre "
                                    "copie du programme : rien n'a été modifié. Réessayez dans un "
                                    "instant.")
-                        .arg(QString::fromLocal8Bit(baseNameOf(target))))
+                        .arg(PathText(BaseNameOf(target))))
 {
 }
 
-LockCompanionError::LockCompanionError(const QByteArray& target, int error)
+LockCompanionError::LockCompanionError(const QByteArray& target, const AccessError& error)
     : ParcovalError(
         QStringLiteral("Le fichier « %1 », qui empêche deux copies du programme de modifier « %2 » "
                        "en même temps, ne peut pas être ouvert par ce compte (%3) : rien n'a été "
                        "modifié. Demandez à la personne qui l'a créé, ou à l'administrateur de "
                        "l'ordinateur, de le rendre modifiable par tous les comptes qui utilisent "
                        "« %2 », ou supprimez-le lorsque le programme n'est ouvert nulle part.")
-            .arg(QString::fromLocal8Bit(baseNameOf(LockPathFor(target))),
-                QString::fromLocal8Bit(baseNameOf(target)), AccessError::OfErrno(error).message()))
+            .arg(PathText(BaseNameOf(LockPathFor(target))), PathText(BaseNameOf(target)),
+                error.message()))
 {
 }
 
 FileLock::FileLock(
-    const QByteArray& target, std::optional<mode_t> shared, std::chrono::milliseconds patience)
-    : m_descriptor(openCompanion(target, shared))
+    const QByteArray& target, std::optional<FileMode> shared, std::chrono::milliseconds patience)
+    : m_companion(openCompanion(target, shared))
 {
-    try {
+    onCompanion(m_companion, [&] {
         const auto giveUp = std::chrono::steady_clock::now() + patience;
-        while (!tryLock(m_descriptor)) {
+        while (!TryLockWhole(m_companion)) {
             if (std::chrono::steady_clock::now() >= giveUp)
                 throw FileBusyError(target);
             std::this_thread::sleep_for(kRetryEvery);
         }
-    } catch (...) {
-        ::close(m_descriptor);
-        throw;
-    }
+    });
 }
 
 FileLock::~FileLock()
 {
-    // Closing the last descriptor of the open file description releases the lock.
-    ::close(m_descriptor);
+    // Closing the companion releases the lock.
+    CloseQuietly(m_companion);
 }

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "ParcovalError.h"
+#include "AccessError.h"
+#include "FileSystem.h"
 
 #include <QByteArray>
 
 #include <chrono>
 #include <optional>
-#include <sys/types.h>
 
 // Two copies of the program, or two colleagues on a shared folder, must not read, change and
 // rewrite the same file at once: each would write back its own reading and undo the other's
 // change. Whoever changes a file holds this lock from its reading to its rewrite.
 //
-// It is an fcntl record lock on an open file description (F_OFD_SETLK) of the hidden companion
-// ".<name>.lock" beside the file. fcntl locks are the ones that NFS and SMB clients pass on to
-// the server, so they also hold between two machines; flock would be local to each machine on
-// some of them. Taken on the open file description, the lock is not dropped when some other
-// descriptor of the same file is closed, as a classic POSIX lock would be, and the system
-// drops it when its holder dies, even killed. The companion is never removed: removing a lock
-// file lets a third copy lock a new file while the second still holds the old one.
+// It is the system's lock on the whole of the hidden companion ".<name>.lock" beside the file,
+// which the system drops when its holder dies, even killed (TryLockWhole). The companion is
+// never removed: removing a lock file lets a third copy lock a new file while the second still
+// holds the old one.
 //
 // A folder may be shared by several accounts. Whoever may change the file must be able to take
 // its lock, whichever account made the companion and whatever its umask: a companion this copy
@@ -30,7 +27,7 @@ public:
     // FileBusyError if another holder keeps it that long, LockCompanionError if this account
     // may not open a companion that another made although it may change the file, an
     // AccessError if the companion cannot be opened or locked otherwise.
-    FileLock(const QByteArray& target, std::optional<mode_t> shared,
+    FileLock(const QByteArray& target, std::optional<FileMode> shared,
         std::chrono::milliseconds patience = kDefaultPatience);
     ~FileLock();
     FileLock(const FileLock&) = delete;
@@ -39,7 +36,7 @@ public:
     static constexpr std::chrono::milliseconds kDefaultPatience { 3000 };
 
 private:
-    int m_descriptor = -1;
+    FileHandle m_companion;
 };
 
 // The file is being changed by another copy of the program; nothing was changed.
@@ -53,7 +50,7 @@ public:
 // companion and what to do.
 class LockCompanionError : public ParcovalError {
 public:
-    LockCompanionError(const QByteArray& target, int error);
+    LockCompanionError(const QByteArray& target, const AccessError& error);
 };
 
 // ".<name>.lock" beside the file.

@@ -1,16 +1,11 @@
 #include "FileReplacement.h"
 
 #include "AccessError.h"
-#include "FileSystem.h"
 #include "UnconfirmedChange.h"
 
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -20,8 +15,8 @@ constexpr int kUniqueLetters = 6;
 
 QByteArray hiddenPrefixOf(const QByteArray& target)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.';
+    const QByteArray name = BaseNameOf(target);
+    return target.left(target.size() - name.size()) + '.' + name + '.';
 }
 
 QByteArray uniqueLetters()
@@ -37,51 +32,49 @@ QByteArray uniqueLetters()
 // The new content on its way: removed unless it has replaced the target.
 class PendingFile {
 public:
-    // Created with the permissions of any new file of the user (0666 less the umask).
+    // Created with the permissions of any new file of the user.
     explicit PendingFile(const QByteArray& target)
     {
         const QByteArray prefix = hiddenPrefixOf(target);
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 100 && !m_file; ++attempt) {
             m_path = prefix + uniqueLetters() + ".tmp";
-            m_descriptor = OpenRetrying(m_path.constData(),
-                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-            if (m_descriptor >= 0 || errno != EEXIST)
-                break;
+            m_file = CreateNewFile(m_path);
         }
-        if (m_descriptor < 0)
-            ThrowLastError();
+        if (!m_file)
+            throw AccessError(AccessCode::AccessDenied);
     }
     ~PendingFile()
     {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-        if (!m_renamed)
-            ::unlink(m_path.constData());
+        if (m_file)
+            CloseQuietly(*m_file);
+        if (!m_renamed) {
+            try {
+                RemoveName(m_path);
+            } catch (const AccessError&) {
+                // Left behind, it is removed as a leftover by the next rewrite.
+            }
+        }
     }
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    void write(const QByteArray& bytes) { WriteAll(m_descriptor, bytes); }
+    void write(const QByteArray& bytes) { WriteAll(*m_file, bytes); }
 
-    void setMode(mode_t mode)
-    {
-        if (::fchmod(m_descriptor, mode) != 0)
-            ThrowLastError();
-    }
+    void setMode(FileMode mode) { SetMode(*m_file, mode); }
 
     // On disk and closed before it takes the target's place: a failure on the way leaves the
     // old file there.
     void replace(const QByteArray& target)
     {
-        SyncData(m_descriptor);
-        CloseChecked(std::exchange(m_descriptor, -1));
-        RenameRetrying(m_path, target);
+        SyncData(*m_file);
+        CloseChecked(*std::exchange(m_file, std::nullopt));
+        ReplaceName(m_path, target);
         m_renamed = true;
     }
 
 private:
     QByteArray m_path;
-    int m_descriptor = -1;
+    std::optional<FileHandle> m_file;
     bool m_renamed = false;
 };
 
@@ -106,25 +99,7 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 
 } // namespace
 
-std::optional<mode_t> ReplaceableMode(const QByteArray& target)
-{
-    struct stat status { };
-    if (::stat(target.constData(), &status) != 0) {
-        if (errno != ENOENT)
-            ThrowLastError();
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode))
-        throw AccessError(AccessCode::AccessDenied);
-    const int probe
-        = OpenRetrying(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0)
-        ThrowLastError();
-    ::close(probe);
-    return status.st_mode & 07777;
-}
-
-void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<mode_t> mode)
+void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<FileMode> mode)
 {
     PendingFile pending(target);
     pending.write(bytes);
@@ -136,25 +111,22 @@ void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optiona
 
 void RemoveFile(const QByteArray& target)
 {
-    if (::unlink(target.constData()) != 0) {
-        if (errno == ENOENT)
-            return;
-        ThrowLastError();
-    }
-    flushFolderAfterChange(target);
+    if (RemoveName(target))
+        flushFolderAfterChange(target);
 }
 
 void RemoveLeftoverTemporaries(const QByteArray& target)
 {
     const QByteArray folder = FolderOf(target);
-    const QByteArray prefix = hiddenPrefixOf(target).mid(target.lastIndexOf('/') + 1);
-    DIR* entries = ::opendir(folder.constData());
-    if (!entries)
-        return;
-    while (const dirent* entry = ::readdir(entries)) {
-        const QByteArray name(entry->d_name);
-        if (isTemporaryOf(name, prefix))
-            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    const QByteArray prefix = BaseNameOf(hiddenPrefixOf(target));
+    const QByteArray inFolder = target.left(target.size() - BaseNameOf(target).size());
+    for (const QByteArray& name : FolderEntries(folder)) {
+        if (!isTemporaryOf(name, prefix))
+            continue;
+        try {
+            RemoveName(inFolder + name);
+        } catch (const AccessError&) {
+            // Harmless: it stays until a later rewrite can remove it.
+        }
     }
-    ::closedir(entries);
 }

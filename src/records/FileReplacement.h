@@ -1,26 +1,21 @@
 #pragma once
 
+#include "FileSystem.h"
+
 #include <QByteArray>
 
 #include <optional>
-#include <sys/types.h>
 
 // Whole-file rewrites that leave the old content or the new one, never a mixture, and that
 // only report success once the new content would survive a power loss. The caller holds the
-// file's FileLock.
-
-// The permission bits of the file a rewrite is to replace, none when there is no file yet.
-// Renaming over a file ignores the file's own write permission, so a file made read-only would
-// be replaced all the same: it must first prove writable, as a regular file, or the rewrite is
-// refused with "Accès au fichier refusé".
-std::optional<mode_t> ReplaceableMode(const QByteArray& target);
+// file's FileLock; whether a rewrite may replace the file is ReplaceableMode's answer.
 
 // Writes the bytes to a temporary file of this rewrite's own beside `target`, gives it `mode`
 // (the old file's permission bits) when there is one, flushes it to disk, closes it, renames
 // it over `target` and flushes the folder. Each step is checked: a failure before the rename
 // removes the temporary file and leaves `target` as it was; a failure of the folder's flush,
 // after it, is a FolderFlushError: the new file is in place.
-void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<mode_t> mode);
+void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<FileMode> mode);
 
 // Removes `target` and flushes its folder, a failure of the flush being a FolderFlushError. One
 // already gone is of no consequence.

@@ -83,7 +83,7 @@ void WritePdfFile(
     // Replaced as the data file is: a temporary file of its own, flushed to disk before it
     // takes the name, the folder flushed after; a read-only file is refused.
     try {
-        const QByteArray target = QFile::encodeName(fileName);
+        const QByteArray target = PathBytes(fileName);
         ReplaceFile(target, pdf.data(), ReplaceableMode(target));
     } catch (const ParcovalError&) {
         throw ParcovalError(failure.arg(fileName));
