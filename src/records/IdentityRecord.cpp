@@ -1,14 +1,12 @@
 #include "IdentityRecord.h"
 
+#include "Windows1252.h"
+
 #include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 
 namespace {
-
-constexpr char kCodePage[] = "windows-1252";
 
 // One byte per character; "?" for what the code page cannot hold.
 QByteArray encode(const QString& text, int capacity)
@@ -18,11 +16,7 @@ QByteArray encode(const QString& text, int capacity)
         const char32_t codePoint = ucs4;
         if (bytes.size() == capacity)
             break;
-        // A fresh encoder each time: once it has met an error it keeps reporting one.
-        QStringEncoder encoder(kCodePage);
-        const QByteArray one = encoder.encode(QString::fromUcs4(&codePoint, 1));
-        const bool held = !encoder.hasError() && one.size() == 1;
-        bytes += held ? one : QByteArrayLiteral("?");
+        bytes += EncodeWindows1252(codePoint).value_or('?');
     }
     return bytes;
 }
@@ -44,8 +38,7 @@ QString ReadField(const IdentityRecord& record, RecordField field)
     // A length byte beyond the capacity can only come from a damaged file: read what fits.
     const int length = std::min<int>(record.bytes[std::size_t(layout.offset)], layout.capacity);
     const auto* text = reinterpret_cast<const char*>(record.bytes.data() + layout.offset + 1);
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(QByteArrayView(text, length));
+    return DecodeWindows1252(QByteArrayView(text, length));
 }
 
 void WriteField(IdentityRecord& record, RecordField field, const QString& text)

@@ -3,6 +3,7 @@
 #include "records/RecordTable.h"
 #include "support/TestRecords.h"
 
+#include <QStringDecoder>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(RecordField)
@@ -132,6 +133,28 @@ private slots:
                                                                "d?")
                                                  << "?ód?";
         QTest::newRow("hors du plan de base") << "a😀b" << QByteArray("a?b") << "a?b";
+        QTest::newRow("octets non attribués, gardés") << QStringLiteral(
+            "\u0081\u009D") << QByteArray("\x81\x9D") << QStringLiteral("\u0081\u009D");
+        QTest::newRow("contrôle sans octet") << QStringLiteral("\u0080") << QByteArray("?") << "?";
+    }
+
+    // Every byte reads as the system's own converter reads it, where the system has one (Qt
+    // with ICU), and writes back as itself.
+    void everyByteReadsAndWritesBack()
+    {
+        QStringDecoder system("windows-1252");
+        for (int code = 0; code < 256; ++code) {
+            const QByteArray byte(1, char(code));
+            IdentityRecord record;
+            record.bytes[53] = 1;
+            record.bytes[54] = std::uint8_t(code);
+            const QString read = ReadField(record, RecordField::Appraisal);
+            if (system.isValid())
+                QCOMPARE(read, system.decode(byte));
+            IdentityRecord written;
+            WriteField(written, RecordField::Appraisal, read);
+            QCOMPARE(bytesOf(written, 54, int(written.bytes[53])), byte);
+        }
     }
     void windows1252()
     {
