@@ -13,8 +13,13 @@ list(REMOVE_ITEM parcoval_former_rcc ${PARCOVAL_RCC_AT_SOURCE_DATE})
 if(parcoval_former_rcc)
     file(REMOVE ${parcoval_former_rcc})
 endif()
+# The Qt of the Windows build has no zstd: its resources are compressed the older way.
+set(parcoval_rcc_options "")
+if(WIN32)
+    set(parcoval_rcc_options "--no-zstd ")
+endif()
 file(CONFIGURE OUTPUT ${PARCOVAL_RCC_AT_SOURCE_DATE} @ONLY
-    CONTENT "#!/bin/sh\nSOURCE_DATE_EPOCH=@PARCOVAL_SOURCE_DATE_EPOCH@ exec \"@parcoval_rcc@\" \"$@\"\n")
+    CONTENT "#!/bin/sh\nSOURCE_DATE_EPOCH=@PARCOVAL_SOURCE_DATE_EPOCH@ exec \"@parcoval_rcc@\" @parcoval_rcc_options@\"$@\"\n")
 file(CHMOD ${PARCOVAL_RCC_AT_SOURCE_DATE}
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
         WORLD_EXECUTE)

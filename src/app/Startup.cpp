@@ -9,8 +9,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
 #include <clocale>
 #include <langinfo.h>
+#endif
 
 namespace {
 
@@ -19,11 +23,21 @@ namespace {
 // Only the character type changes: dates and numbers keep the user's locale.
 void useUtf8CharacterType()
 {
+#ifdef Q_OS_UNIX
     const char* codeset = nl_langinfo(CODESET);
     if (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0)
         return;
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "C.utf8");
+#endif
+}
+
+// Where Qt's own translations are: inside the program where it carries them (Windows has
+// none of its own), else where this Qt was installed.
+QString qtTranslations()
+{
+    const QString inside = QStringLiteral(":/translations");
+    return QFileInfo(inside).isDir() ? inside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 } // namespace
@@ -38,7 +52,7 @@ void prepareApplication(QApplication& application)
     // Qt's own texts (edit box menus, the calendar) in French like the rest of the program.
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QStringLiteral("_"), qtTranslations()))
         QApplication::installTranslator(translator);
     SetApplicationTitle(ApplicationTitleFrom(QApplication::applicationFilePath()));
     // The same picture in the title bar, the task bar and the menu entry, installed or not.

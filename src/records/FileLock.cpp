@@ -6,8 +6,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery { 20 };
 
-// The read and write bits of the file: what a companion needs, never more.
+// The read and write bits of the file: what a companion needs, never more; and always its
+// maker's, so that a companion made beside a read-only file does not lock its maker out once
+// the file is writable again.
 constexpr FileMode kReadWrite = 0666;
+constexpr FileMode kMakerReadWrite = 0600;
 
 // Gives a file that failed to take its bits back to the system, and raises.
 template <typename Step> void onCompanion(FileHandle companion, Step step)
@@ -28,7 +31,8 @@ FileHandle openCompanion(const QByteArray& target, std::optional<FileMode> share
     for (;;) {
         if (const std::optional<FileHandle> made = CreateNewFile(path, true)) {
             if (shared)
-                onCompanion(*made, [&] { SetMode(*made, *shared & kReadWrite); });
+                onCompanion(
+                    *made, [&] { SetMode(*made, (*shared & kReadWrite) | kMakerReadWrite); });
             return *made;
         }
         std::optional<FileHandle> existing;

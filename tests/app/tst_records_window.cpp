@@ -4,7 +4,9 @@
 
 #include <QMessageBox>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -408,8 +410,10 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("un dossier") << "dossier"
                                     << "Accès au fichier refusé." << QStringList {};
+#ifdef Q_OS_UNIX
         QTest::newRow("un FIFO") << "fifo"
                                  << "Accès au fichier refusé." << QStringList {};
+#endif
         QTest::newRow("coupé au milieu de la deuxième fiche")
             << "coupé"
             << "Lecture au-delà de la fin de fichier." << QStringList { "Zoé" };
@@ -423,8 +427,10 @@ private slots:
             kind == u"coupé" ? std::vector { kZoe, kAlbert } : std::vector<Person> {});
         if (kind == u"dossier")
             QVERIFY(QDir().mkdir(QString::fromLatin1(kDataFileName)));
+#ifdef Q_OS_UNIX
         else if (kind == u"fifo")
             QCOMPARE(::mkfifo(kDataFileName, 0600), 0);
+#endif
         else
             QVERIFY(QFile::resize(QString::fromLatin1(kDataFileName), IdentityRecord::kSize + 70));
         ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });

@@ -25,14 +25,13 @@
 #include "records/RecordOperations.h"
 
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 
 void mark(const char* text)
 {
-    [[maybe_unused]] const auto ignored = ::write(2, text, std::strlen(text));
+    std::fputs(text, stderr);
+    std::fflush(stderr);
 }
 
 void take(IdentityRecord& record, const QString& appraisal)
