@@ -29,6 +29,8 @@ ManifestDPIAware true
 ; The all-users entry names the folder the same way for everyone; the shell expands it when
 ; the program starts.
 !define SHARED_DATA_FOLDER "%USERPROFILE%\Documents\Parcoval"
+; Active Setup compares versions written with commas.
+!searchreplace ACTIVE_SETUP_VERSION "${VERSION}" "." ","
 
 Name "Parcoval"
 OutFile "${OUTFILE}"
@@ -103,7 +105,7 @@ Section
         ; CreateShortcut takes its working folder from $OUTDIR.
         StrCpy $OUTDIR "${SHARED_DATA_FOLDER}"
         WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "Parcoval"
-        WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${VERSION}"
+        WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${ACTIVE_SETUP_VERSION}"
         WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
         WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" \
             '"$SYSDIR\cmd.exe" /d /c if not exist "${SHARED_DATA_FOLDER}\" mkdir "${SHARED_DATA_FOLDER}"'

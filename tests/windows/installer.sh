@@ -163,8 +163,11 @@ check_installed "$mode" "$program" "$common" "HKLM\\$uninstall_key" \
     '%USERPROFILE%\Documents\Parcoval'
 check "$mode : aucune entrée dans les programmes du seul utilisateur" \
     test -z "$(reg_value "HKCU\\$uninstall_key" DisplayName)"
-check "$mode : le dossier de données est fait à l'ouverture de session de chacun" \
-    test -n "$(reg_value "$active_setup" StubPath)"
+# The command Windows runs once at each user's next logon, run as a batch line would run it.
+rm -rf "$documents"
+reg_value "$active_setup" StubPath | sed 's/$/\r/' >"$WINEPREFIX/drive_c/logon.bat"
+win cmd /c 'C:\logon.bat' >/dev/null
+check "$mode : le dossier Documents\\Parcoval est fait à l'ouverture de session" test -d "$documents"
 cp -a "$work/records/." "$documents/"
 uninstall "HKLM\\$uninstall_key"
 check_uninstalled "$mode" "$program" "$common" "HKLM\\$uninstall_key"
