@@ -137,8 +137,19 @@ Function un.onInit
         UserInfo::GetAccountType
         Pop $1
         ${If} $1 != "Admin"
+            ; Windows starts uninstallers without elevation, even an administrator's: ask
+            ; for it, by starting the uninstaller again. A silent uninstall cannot ask, and
+            ; says so by its exit code (ERROR_ELEVATION_REQUIRED).
+            ${IfNot} ${Silent}
+                ClearErrors
+                ExecShell "runas" "$INSTDIR\${UNINSTALLER}"
+                ${IfNot} ${Errors}
+                    Quit
+                ${EndIf}
+            ${EndIf}
             MessageBox MB_OK|MB_ICONSTOP "$(AdministratorNeeded)" /SD IDOK
-            Abort
+            SetErrorLevel 740
+            Quit
         ${EndIf}
         StrCpy $AllUsers 1
         SetShellVarContext all
