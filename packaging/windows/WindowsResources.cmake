@@ -42,7 +42,4 @@ function(parcoval_windows_resources target)
     set_source_files_properties(${out}/parcoval.rc PROPERTIES
         OBJECT_DEPENDS "${PARCOVAL_ICO};${PARCOVAL_MANIFEST}")
     target_sources(${target} PRIVATE ${out}/parcoval.rc ${PARCOVAL_ICO})
-    # The linker would write the moment of the link into the program's header: the same sources
-    # give the same program, and so the same installer.
-    target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
 endfunction()
