@@ -1,6 +1,7 @@
 ; The Windows installer of Parcoval, made by makensis (Debian's nsis) from the build:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.1.0 -DPROGRAM=parcoval.exe -DGUIDE=Lisez-moi.pdf
-;     -DICON=parcoval.ico -DLICENCE=GPL-3 -DCOPYRIGHT=copyright -DOUTFILE=setup.exe parcoval.nsi
+;     -DICON=parcoval.ico -DLICENCE=GPL-3 -DCOPYRIGHT=copyright
+;     "-DCOPYRIGHT_HOLDER=2026 Les auteurs de Parcoval" -DOUTFILE=setup.exe parcoval.nsi
 ;
 ; Installed for the user who runs it, in their own folders and without administrator rights;
 ; for every user of the computer when it runs as administrator (unless /CURRENTUSER is given).
@@ -43,7 +44,7 @@ VIAddVersionKey /LANG=1036 "ProductName" "Parcoval"
 VIAddVersionKey /LANG=1036 "FileDescription" "Installation de Parcoval ${VERSION}"
 VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1036 "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=1036 "LegalCopyright" "© ${COPYRIGHT_HOLDER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
