@@ -98,12 +98,12 @@ Section
     File "/oname=Copyright.txt" "${COPYRIGHT}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
-    ; The installing user's data folder, in their own Documents wherever it is.
+    ; The Start-menu entry starts the program in the data folder; CreateShortcut takes it from
+    ; $OUTDIR. The installing user's folder is made here.
     SetShellVarContext current
-    CreateDirectory "$DOCUMENTS\Parcoval"
     ${If} $AllUsers == 1
+        CreateDirectory "$PROFILE\Documents\Parcoval"
         SetShellVarContext all
-        ; CreateShortcut takes its working folder from $OUTDIR.
         StrCpy $OUTDIR "${SHARED_DATA_FOLDER}"
         WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "Parcoval"
         WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${ACTIVE_SETUP_VERSION}"
@@ -111,7 +111,8 @@ Section
         WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" \
             '"$SYSDIR\cmd.exe" /d /c if not exist "${SHARED_DATA_FOLDER}\" mkdir "${SHARED_DATA_FOLDER}"'
     ${Else}
-        StrCpy $OUTDIR "$DOCUMENTS\Parcoval"
+        ; Their own Documents, wherever it is.
+        SetOutPath "$DOCUMENTS\Parcoval"
     ${EndIf}
     CreateShortcut "$SMPROGRAMS\Parcoval.lnk" "$INSTDIR\parcoval.exe" "" "$INSTDIR\parcoval.exe" 0
     SetOutPath "$INSTDIR"
