@@ -16,6 +16,8 @@ file(CONFIGURE OUTPUT ${PARCOVAL_QT_TRANSLATIONS_QRC} CONTENT [[<RCC>
 enable_language(RC)
 find_program(PARCOVAL_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(PARCOVAL_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
+# The program's icon, which its installer shows too.
+set(PARCOVAL_ICO ${PROJECT_BINARY_DIR}/windows-resources/parcoval.ico)
 set(PARCOVAL_DESCRIPTION
     "Dates de promotion d'échelon et ancienneté des professeurs des écoles et des instituteurs")
 # "2026 Les auteurs de Parcoval", as the package's copyright file gives it.
@@ -24,8 +26,7 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/copyright PARCOVAL_COPYRIGHT
 string(REGEX REPLACE "^Copyright: *" "" PARCOVAL_COPYRIGHT "${PARCOVAL_COPYRIGHT}")
 
 function(parcoval_windows_resources target)
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/windows-resources)
-    set(PARCOVAL_ICO ${out}/parcoval.ico)
+    get_filename_component(out ${PARCOVAL_ICO} DIRECTORY)
     set(PARCOVAL_MANIFEST ${out}/parcoval.exe.manifest)
     set(pngs)
     foreach(size 32 64 128)
