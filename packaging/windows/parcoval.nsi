@@ -58,6 +58,7 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "© ${COPYRIGHT_HOLDER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "French"
 
+LangString FilesInUse ${LANG_FRENCH} "Parcoval n'a pas pu être installé dans « $INSTDIR » : un de ses fichiers est en cours d'utilisation. Fermez Parcoval et son guide, puis relancez l'installation."
 LangString AdministratorNeeded ${LANG_FRENCH} "Parcoval est installé pour tous les utilisateurs de cet ordinateur : seul un administrateur peut le désinstaller. Relancez la désinstallation en tant qu'administrateur."
 
 Var AllUsers
@@ -92,10 +93,18 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
+    ClearErrors
     File "/oname=parcoval.exe" "${PROGRAM}"
     File "/oname=Lisez-moi.pdf" "${GUIDE}"
     File "/oname=Licence.txt" "${LICENCE}"
     File "/oname=Copyright.txt" "${COPYRIGHT}"
+    ; A file Windows will not let us replace (the program left open, its guide in a PDF
+    ; reader) is skipped without a word in a silent installation: never report it installed.
+    ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "$(FilesInUse)" /SD IDOK
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     ; The Start-menu entry starts the program in the data folder; CreateShortcut takes it from

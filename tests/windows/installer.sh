@@ -24,6 +24,8 @@ export XDG_DATA_HOME="$work/home/.local/share" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 mkdir -p "$HOME"
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# Whatever Wine starts works in this test's own folder.
+cd "$HOME"
 
 failures=0
 check() {  # check DESCRIPTION COMMAND...
@@ -147,6 +149,23 @@ mode="pour soi"
 program="$user_dir/AppData/Local/Programs/Parcoval"
 check_installed "$mode" "$program" "$roaming" "HKCU\\$uninstall_key" \
     "$windows_user_dir\\Documents\\Parcoval"
+
+# A program left open cannot be replaced: the installer must say so, and not end as if it had.
+program_running() {
+    local pid
+    for pid in $(pgrep -f 'parcoval\.exe'); do
+        grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && return 0
+    done
+    return 1
+}
+"$wine" "$program/parcoval.exe" >/dev/null 2>&1 &
+for _ in $(seq 60); do program_running && break; sleep 0.5; done
+status=0
+"$wine" "$setup" /S /CURRENTUSER || status=$?
+check "$mode : réinstaller sur le programme ouvert est un échec (code $status)" test "$status" -ne 0
+"$wine" taskkill /f /im parcoval.exe >/dev/null 2>&1 || true
+"$wineserver" -w
+
 cp -a "$work/records/." "$documents/"
 uninstall "HKCU\\$uninstall_key"
 check_uninstalled "$mode" "$program" "$roaming" "HKCU\\$uninstall_key"
