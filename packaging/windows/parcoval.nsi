@@ -59,6 +59,7 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "© ${COPYRIGHT_HOLDER}"
 !insertmacro MUI_LANGUAGE "French"
 
 LangString FilesInUse ${LANG_FRENCH} "Parcoval n'a pas pu être installé dans « $INSTDIR » : un de ses fichiers est en cours d'utilisation. Fermez Parcoval et son guide, puis relancez l'installation."
+LangString UninstallFilesInUse ${LANG_FRENCH} "Parcoval n'a pas pu être désinstallé : le programme ou son guide est encore ouvert. Fermez-les, puis relancez la désinstallation."
 LangString AdministratorNeeded ${LANG_FRENCH} "Parcoval est installé pour tous les utilisateurs de cet ordinateur : seul un administrateur peut le désinstaller. Relancez la désinstallation en tant qu'administrateur."
 
 Var AllUsers
@@ -173,9 +174,17 @@ FunctionEnd
 ; their lock companions) and the Documents\Parcoval folder stay, and so does the program's
 ; folder if anything else is left in it.
 Section "Uninstall"
-    Delete "$SMPROGRAMS\Parcoval.lnk"
-    Delete "$INSTDIR\parcoval.exe"
+    ; The program or its guide still open: nothing else is removed, and the entry stays for a
+    ; later try.
+    ClearErrors
     Delete "$INSTDIR\Lisez-moi.pdf"
+    Delete "$INSTDIR\parcoval.exe"
+    ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "$(UninstallFilesInUse)" /SD IDOK
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
+    Delete "$SMPROGRAMS\Parcoval.lnk"
     Delete "$INSTDIR\Licence.txt"
     Delete "$INSTDIR\Copyright.txt"
     Delete "$INSTDIR\${UNINSTALLER}"

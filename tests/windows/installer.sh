@@ -151,18 +151,24 @@ check_installed "$mode" "$program" "$roaming" "HKCU\\$uninstall_key" \
     "$windows_user_dir\\Documents\\Parcoval"
 
 # A program left open cannot be replaced: the installer must say so, and not end as if it had.
-program_running() {
+running() {  # running PATTERN: a process of this test's prefix runs a program named so
     local pid
-    for pid in $(pgrep -f 'parcoval\.exe'); do
+    for pid in $(pgrep -f "$1"); do
         grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && return 0
     done
     return 1
 }
 "$wine" "$program/parcoval.exe" >/dev/null 2>&1 &
-for _ in $(seq 60); do program_running && break; sleep 0.5; done
+for _ in $(seq 60); do running 'parcoval\.exe' && break; sleep 0.5; done
 status=0
 "$wine" "$setup" /S /CURRENTUSER || status=$?
 check "$mode : réinstaller sur le programme ouvert est un échec (code $status)" test "$status" -ne 0
+# The uninstaller runs from a copy of itself, which its command does not wait for.
+"$wine" "$program/desinstaller.exe" /S
+for _ in $(seq 120); do running 'Au_\.exe' || break; sleep 0.5; done
+check "$mode : désinstaller le programme ouvert le laisse installé" test -e "$program/parcoval.exe"
+check "$mode : désinstaller le programme ouvert laisse son entrée" \
+    test "$(reg_value "HKCU\\$uninstall_key" DisplayName)" = Parcoval
 "$wine" taskkill /f /im parcoval.exe >/dev/null 2>&1 || true
 "$wineserver" -w
 
