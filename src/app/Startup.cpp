@@ -5,6 +5,7 @@
 #include "conventions/LocaleConventions.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -49,6 +50,9 @@ void prepareApplication(QApplication& application)
     static ScreenPresenter screen;
     InstallPresenter(screen);
     ReadConventionsFromSystemLocale();
+    // The window's font is Liberation Sans, drawn to Arial's measures: where it is not
+    // installed (Windows), Arial takes its place, and every text keeps its width.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
     // Qt's own texts (edit box menus, the calendar) in French like the rest of the program.
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),

@@ -10,6 +10,17 @@
 // that notes the file it was given, then ends as the test chose ("exit 0", "exit 3",
 // "kill -9 $$"), or no program at all. What F1 does is then the same whether or not the
 // machine has xdg-open.
+// Windows opens the guide through the desktop (ShellExecute), with no opener to replace: the
+// cases that replace it are Linux's.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_OPENER()                                                                      \
+    QSKIP("Sous Windows, le guide s'ouvre par le bureau, sans ouvreur à remplacer.")
+#else
+#define SKIP_WITHOUT_OPENER()                                                                      \
+    do {                                                                                           \
+    } while (false)
+#endif
+
 class FakeOpener {
 public:
     explicit FakeOpener(const std::optional<QString>& ending)

@@ -129,8 +129,10 @@ class TestCareerWindow : public QObject {
 private slots:
     void initTestCase()
     {
+#ifndef Q_OS_WIN
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
             "pdftotext et pdfinfo sont nécessaires (paquet Debian poppler-utils)");
+#endif
     }
 
     // The menu's other shortcuts are not taken.
@@ -700,6 +702,10 @@ private slots:
         QCOMPARE(answers.boxes[0].text,
             QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
                 .absoluteFilePath(QStringLiteral("Carrière Albert 2026-12-10.pdf")));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+#ifdef Q_OS_WIN
+        QSKIP("Le texte des PDF est lu par pdftotext, un outil de Linux : vérifié sous Linux.");
+#endif
         const QString text
             = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).simplified();
         for (const QString& expected : { QStringLiteral("Déroulement de carrière"),

@@ -354,6 +354,7 @@ private slots:
     // the opener. When that fails, a notice says so instead of nothing, and where the guide is.
     void f1FromAControl()
     {
+        SKIP_WITHOUT_OPENER();
         const QString guide = QDir::current().absoluteFilePath(QStringLiteral("Lisez-moi.pdf"));
         QFile file(guide);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -14,10 +14,15 @@ private slots:
         const QStringList candidates = ReadmeCandidates();
         QCOMPARE(candidates.size(), 3);
         QCOMPARE(candidates[0], QDir::current().absoluteFilePath(QStringLiteral("Lisez-moi.pdf")));
-        QCOMPARE(QDir::cleanPath(candidates[1]),
-            QDir::cleanPath(QCoreApplication::applicationDirPath()
-                + QStringLiteral("/../share/doc/parcoval/Lisez-moi.pdf")));
+#ifdef Q_OS_WIN
+        // Installed beside the program; the build puts it beside the program, not the tests.
+        const QString installed = QStringLiteral("/Lisez-moi.pdf");
+#else
+        const QString installed = QStringLiteral("/../share/doc/parcoval/Lisez-moi.pdf");
         QVERIFY2(QFileInfo(candidates[2]).isFile(), qPrintable(candidates[2]));
+#endif
+        QCOMPARE(QDir::cleanPath(candidates[1]),
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + installed));
     }
 
     void firstExistingCandidate_data()
@@ -69,6 +74,7 @@ private slots:
     }
     void guideThatCannotBeShownIsNoticed()
     {
+        SKIP_WITHOUT_OPENER();
         QFETCH(bool, present);
         QFETCH(QString, ending);
         QFETCH(QString, notice);
@@ -120,7 +126,7 @@ private slots:
         QTRY_COMPARE(answers.seen,
             QStringList { QStringLiteral("Aucun programme n'a pu ouvrir le guide « %1 ». Installez "
                                          "un lecteur de fichiers PDF.")
-                              .arg(guide) });
+                              .arg(QDir::toNativeSeparators(guide)) });
     }
 };
 

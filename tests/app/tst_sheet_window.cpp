@@ -58,6 +58,10 @@ private slots:
         QCOMPARE(answers.boxes[0].text,
             QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
                 .absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+#ifdef Q_OS_WIN
+        QSKIP("Le texte des PDF est lu par pdftotext, un outil de Linux : vérifié sous Linux.");
+#endif
         const QString text = pdfText(pdf);
         for (const QString& value : { window.text("Edit9"), window.text("Edit1"),
                  window.text("Edit3"), QStringLiteral("Albert"), window.caption("Label19") })

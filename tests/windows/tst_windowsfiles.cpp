@@ -353,6 +353,8 @@ private slots:
             QCOMPARE(copy.exitCode(), 0);
             const QStringList lines
                 = QString::fromUtf8(copy.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            // Every operation told, the saves and deletes of 24 rounds, then "ok".
+            QVERIFY2(lines.size() > 24 + 8, qPrintable(lines.join(u'\n')));
             QCOMPARE(lines.last().trimmed(), QStringLiteral("ok"));
             for (const QString& line : lines.mid(0, lines.size() - 1)) {
                 const QStringList parts = line.trimmed().split(u'\t');
