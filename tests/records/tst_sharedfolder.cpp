@@ -155,6 +155,26 @@ private slots:
             lastLineOf(RunProbeAs(QStringLiteral(DATAFILE_PROBE), kSecond, { "save", "Second" })),
             QStringLiteral("5 Accès au fichier refusé"));
     }
+
+    // A companion made while the data file was read-only for everyone still lets its maker
+    // in once the file is writable again: it never takes the file's bits without its maker's.
+    void aCompanionMadeBesideAReadOnlyFileKeepsItsMaker()
+    {
+        QCOMPARE(::chmod(QFile::encodeName(kDataFile).constData(), 0444), 0);
+        QCOMPARE(
+            lastLineOf(RunProbeAs(QStringLiteral(DATAFILE_PROBE), kFirst, { "save", "Premier" })),
+            QStringLiteral("5 Accès au fichier refusé"));
+        QCOMPARE(modeOf(kDataLock), mode_t(0644));
+        QCOMPARE(::chmod(QFile::encodeName(kDataFile).constData(), 0666), 0);
+        QCOMPARE(
+            lastLineOf(RunProbeAs(QStringLiteral(DATAFILE_PROBE), kFirst, { "save", "Premier" })),
+            QStringLiteral("ok"));
+        QCOMPARE(
+            lastLineOf(RunProbeAs(QStringLiteral(DATAFILE_PROBE), kSecond, { "save", "Second" })),
+            QStringLiteral("ok"));
+        QCOMPARE(NamesInFile(),
+            (QStringList { "Personne 1", "Personne 2", "Personne 3", "Premier", "Second" }));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSharedFolder)
