@@ -637,6 +637,39 @@ private slots:
         QCOMPARE(DataFileBytes(), dataFile);
     }
 
+    // Inputs saved under other grids come back as far as today's grids allow; the status line
+    // names what was left at its default, and nothing is saved until the user says so.
+    void savedInputsTheGridsNoLongerKnow()
+    {
+        WindowFixture window({ kAlbert });
+        window.start();
+        SavedCareerInputs old;
+        old.grade = QStringLiteral("classe_normale");
+        old.echelon = 12;
+        old.since = QStringLiteral("2023-03-15");
+        old.keptMonths = 4;
+        const QByteArray file = CareerFileText({ { QStringLiteral("Albert"), old } });
+        {
+            QFile career(QString::fromLatin1(kCareerFileName));
+            QVERIFY(career.open(QIODevice::WriteOnly));
+            career.write(file);
+        }
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        QCOMPARE(
+            part<QComboBox>(career, "stepCombo")->currentText(), QStringLiteral("1er échelon"));
+        QCOMPARE(
+            part<CalendarDateEdit>(career, "sinceEdit")->dateText(), QStringLiteral("15/03/2023"));
+        QCOMPARE(part<QSpinBox>(career, "keptMonths")->value(), 4);
+        QCOMPARE(labelText(career, "statusLabel"),
+            QStringLiteral("Une partie des données enregistrées pour «\u00a0Albert\u00a0» ne "
+                           "correspond pas aux grilles actuelles (échelon)\u00a0: vérifiez la "
+                           "situation affichée."));
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(!window.form().findChild<CareerWindow*>());
+        QCOMPARE(FileBytes(QString::fromLatin1(kCareerFileName)), file);
+    }
+
     // With no name in the main window there is nobody to keep the inputs for.
     void withoutANameNothingIsSaved()
     {

@@ -1,5 +1,6 @@
 #include "CareerWindow.h"
 
+#include "CareerInputs.h"
 #include "CareerTexts.h"
 
 #include "app/dialogs/Dialogs.h"
@@ -39,10 +40,6 @@ QString shortHeading(const QString& heading)
     return heading.size() < 14 || space < 0 ? heading
                                             : heading.left(space) + u'\n' + heading.mid(space + 1);
 }
-
-// The years "Depuis le" accepts.
-constexpr int kFirstYear = 1950;
-constexpr int kLastYear = 2099;
 
 // The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
 constexpr int kFewestRows = 4;
@@ -104,19 +101,10 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     , m_name(VisibleName(name).trimmed())
 {
     ui.setupUi(this);
-    for (QLabel* label : { ui.nameLabel, ui.sinceErrorLabel, ui.refusalLabel, ui.nextStepLabel,
-             ui.horsClasseLabel, ui.rendezVousLabel, ui.classeExceptionnelleLabel, ui.rulesLabel,
-             ui.disclaimerLabel, ui.statusLabel })
-        label->setTextFormat(Qt::PlainText);
     ui.nameLabel->setText(m_name.isEmpty()
             ? QStringLiteral("Aucun nom n'est choisi dans la fenêtre principale\u00a0: ces données "
                              "ne pourront pas être enregistrées.")
             : QStringLiteral("Nom\u00a0: %1").arg(m_name));
-    QFont strong = ui.nameLabel->font();
-    strong.setBold(true);
-    ui.nameLabel->setFont(strong);
-    ui.nextStepLabel->setFont(strong);
-    ui.disclaimerLabel->setFont(strong);
     ui.disclaimerLabel->setText(kIndicativeDates);
     say(ui.statusLabel, {});
     const int iconSize = fontMetrics().height();
@@ -129,26 +117,24 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     ui.sinceEdit->setDateRules(DateFieldShapeOf(u"dd/MM/yyyy"), u'/', 50);
     ui.sinceEdit->setToday(TodayValue);
     ui.sinceEdit->setDate(TodayValue());
+    ui.keptYears->setMaximum(kLongestKept.years);
+    ui.keptMonths->setMaximum(kLongestKept.months);
+    ui.keptDays->setMaximum(kLongestKept.days);
 
     QTableWidget* table = ui.timelineTable;
     table->setColumnCount(kCareerColumns);
+    // The headings are the printed page's too: written once, with the cells' texts.
     QStringList headings;
     for (int column = 0; column < kCareerColumns; ++column)
         headings << shortHeading(ColumnHeading(CareerColumn(column)));
     table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The rules are a footnote: a little smaller than the window's font, whatever its size.
+    // The rules are a footnote: a little smaller than the window's font, whatever its size,
+    // which a form's fixed point size could not say.
     QFont footnote = ui.rulesLabel->font();
     footnote.setPointSizeF(footnote.pointSizeF() * 0.9);
     ui.rulesLabel->setFont(footnote);
-
-    // The table is as tall as its rows; what room is left goes to the texts under it, which
-    // keep to the top.
-    ui.mainLayout->setStretchFactor(ui.detailsArea, 1);
-    ui.detailsLayout->addStretch();
 
     fillSteps();
     recompute();
@@ -241,11 +227,10 @@ QString CareerWindow::sinceProblem() const
     const std::optional<DateValue> since = ui.sinceEdit->date();
     if (!since)
         return QStringLiteral("Cette date n'existe pas\u00a0: vérifiez le jour et le mois.");
-    const int year = DecodeDateParts(*since).year;
-    if (year < kFirstYear || year > kLastYear)
+    if (!SinceYearAccepted(*since))
         return QStringLiteral("L'année doit être comprise entre %1 et %2.")
-            .arg(kFirstYear)
-            .arg(kLastYear);
+            .arg(kFirstSinceYear)
+            .arg(kLastSinceYear);
     return {};
 }
 
@@ -463,56 +448,52 @@ void CareerWindow::showRefusal(const QString& message)
 
 void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
 {
-    const std::optional<CareerGrade> savedGrade = GradeOfKey(saved.grade);
-    bool known = savedGrade.has_value();
-    if (savedGrade) {
-        const QSignalBlocker quiet(ui.gradeCombo);
-        ui.gradeCombo->setCurrentIndex(ui.gradeCombo->findData(int(*savedGrade)));
-    }
-    fillSteps();
-    const int step = gridInForce().Scale(grade()).IndexOf({ saved.echelon, saved.chevron });
-    known = known && step >= 0;
-    {
-        const QSignalBlocker quiet(ui.stepCombo);
-        ui.stepCombo->setCurrentIndex(std::max(0, step));
-    }
-    offerBonification();
-    const std::optional<DateValue> since = DateValueOf(QDate::fromString(saved.since, Qt::ISODate));
-    const QSignalBlocker quietDate(ui.sinceEdit);
-    if (since)
-        ui.sinceEdit->setDate(*since);
-    known = known && since && sinceProblem().isEmpty();
-    const std::array<std::pair<QSpinBox*, int>, 3> kept { { { ui.keptYears, saved.keptYears },
-        { ui.keptMonths, saved.keptMonths }, { ui.keptDays, saved.keptDays } } };
-    for (const auto& [box, value] : kept) {
-        const QSignalBlocker quiet(box);
-        known = known && value <= box->maximum();
-        box->setValue(value);
-    }
-    const QSignalBlocker quietCheck(ui.bonificationCheck);
-    ui.bonificationCheck->setChecked(saved.bonification && ui.bonificationCheck->isEnabled());
+    const TakenCareerInputs taken = TakeSavedInputs(saved, gridInForce(), TodayValue());
+    showInput(taken.input);
     recompute();
-    if (!known)
+    if (!taken.unused.isEmpty())
         say(ui.statusLabel,
             QStringLiteral(
                 "Une partie des données enregistrées pour «\u00a0%1\u00a0» ne correspond pas "
-                "aux grilles actuelles\u00a0: vérifiez la situation affichée.")
-                .arg(NameInMessage(m_name)),
+                "aux grilles actuelles (%2)\u00a0: vérifiez la situation affichée.")
+                .arg(NameInMessage(m_name), taken.unused.join(QStringLiteral(", "))),
             Urgency::Alert);
+}
+
+// The controls set to inputs the rules accept, each one quiet: the career is computed once,
+// after.
+void CareerWindow::showInput(const CareerInput& input)
+{
+    {
+        const QSignalBlocker quiet(ui.gradeCombo);
+        ui.gradeCombo->setCurrentIndex(ui.gradeCombo->findData(int(input.grade)));
+    }
+    fillSteps();
+    {
+        const QSignalBlocker quiet(ui.stepCombo);
+        ui.stepCombo->setCurrentIndex(gridInForce().Scale(input.grade).IndexOf(input.step));
+    }
+    offerBonification();
+    {
+        const QSignalBlocker quiet(ui.sinceEdit);
+        ui.sinceEdit->setDate(input.since);
+    }
+    const std::array<std::pair<QSpinBox*, int>, 3> kept { { { ui.keptYears, input.kept.years },
+        { ui.keptMonths, input.kept.months }, { ui.keptDays, input.kept.days } } };
+    for (const auto& [box, value] : kept) {
+        const QSignalBlocker quiet(box);
+        box->setValue(value);
+    }
+    const QSignalBlocker quiet(ui.bonificationCheck);
+    ui.bonificationCheck->setChecked(input.bonificationObtained);
 }
 
 SavedCareerInputs CareerWindow::ShownInputs() const
 {
-    SavedCareerInputs saved;
-    saved.grade = GradeKey(grade());
-    saved.echelon = ui.stepCombo->currentData(Qt::UserRole).toInt();
-    saved.chevron = ui.stepCombo->currentData(Qt::UserRole + 1).toInt();
-    if (sinceProblem().isEmpty())
-        saved.since = CivilDateOf(*ui.sinceEdit->date()).toString(Qt::ISODate);
-    saved.keptYears = ui.keptYears->value();
-    saved.keptMonths = ui.keptMonths->value();
-    saved.keptDays = ui.keptDays->value();
-    saved.bonification = ui.bonificationCheck->isChecked();
+    SavedCareerInputs saved = SavedInputsOf(input());
+    // A date typed incomplete or impossible is not one to keep.
+    if (!sinceProblem().isEmpty())
+        saved.since.clear();
     return saved;
 }
 
@@ -604,8 +585,7 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
     sheet.grade = ui.gradeCombo->currentText();
     sheet.step = ui.stepCombo->currentText();
     sheet.since = ui.sinceEdit->dateText();
-    sheet.kept
-        = FormatElapsed({ ui.keptYears->value(), ui.keptMonths->value(), ui.keptDays->value() });
+    sheet.kept = FormatElapsed(input().kept);
     sheet.bonification = !ui.bonificationCheck->isEnabled() ? QStringLiteral("sans objet")
         : ui.bonificationCheck->isChecked()                 ? QStringLiteral("obtenue")
                                                             : QStringLiteral("non obtenue");

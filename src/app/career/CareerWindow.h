@@ -26,7 +26,8 @@ public:
     // The inputs saved for the name come back; none saved, the defaults stay. Raises what the
     // career file raises.
     void LoadSavedInputs();
-    // Shows these inputs; a grade or a step the rules do not know is left at its default.
+    // Shows these inputs; those the grids in force cannot use are left at their defaults, and
+    // named in the status line.
     void ShowInputs(const SavedCareerInputs& inputs);
     // The inputs as shown.
     SavedCareerInputs ShownInputs() const;
@@ -47,6 +48,7 @@ public:
 private:
     void wireEvents();
     void fillSteps();
+    void showInput(const CareerInput& input);
     void offerBonification();
     void recompute();
     void showTimeline(const CareerTimeline& timeline);
