@@ -1,7 +1,9 @@
 #include "CareerWindow.h"
 
+#include "Announce.h"
 #include "CareerInputs.h"
 #include "CareerTexts.h"
+#include "FitToContents.h"
 
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/ErrorReport.h"
@@ -16,15 +18,9 @@
 #include "records/RecordOperations.h"
 #include "records/UnconfirmedChange.h"
 
-#include <QAccessible>
-#include <QCalendarWidget>
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
-#include <QWindow>
 
 #include <array>
 
@@ -41,11 +37,6 @@ QString shortHeading(const QString& heading)
                                             : heading.left(space) + u'\n' + heading.mid(space + 1);
 }
 
-// The table keeps at least this many rows in view on the smallest screen; it scrolls beyond.
-constexpr int kFewestRows = 4;
-// The step by which the window widens when its texts need fewer lines.
-constexpr int kWidening = 40;
-
 const CareerGrid& gridInForce() { return ShippedCareerGrids().InForceOn(TodayValue()); }
 
 QTableWidgetItem* cellOf(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
@@ -55,45 +46,6 @@ QTableWidgetItem* cellOf(const QString& text, Qt::Alignment alignment = Qt::Alig
     return item;
 }
 
-// A text that changes while the focus stays elsewhere: hidden when empty, and its new text told
-// to screen readers, whose name for it is the text itself. A message the user must act on is
-// also raised as an alert.
-enum class Urgency { Quiet, Alert };
-void say(QLabel* label, const QString& text, Urgency urgency = Urgency::Quiet)
-{
-    label->setVisible(!text.isEmpty());
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    if (urgency == Urgency::Alert && !text.isEmpty()) {
-        QAccessibleEvent alert(label, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
-}
-
-// A field whose input is refused: tinted towards red in the desktop's own colours, light or
-// dark, and carrying the message for a screen reader. The message beside it says it in words.
-void markField(QWidget* field, const QString& problem)
-{
-    field->setPalette(QPalette());
-    if (!problem.isEmpty()) {
-        QPalette palette = field->palette();
-        const QColor base = palette.color(QPalette::Base);
-        const QColor alert(Qt::red);
-        palette.setColor(QPalette::Base,
-            QColor((3 * base.red() + alert.red()) / 4, (3 * base.green() + alert.green()) / 4,
-                (3 * base.blue() + alert.blue()) / 4));
-        field->setPalette(palette);
-    }
-    if (field->accessibleDescription() != problem) {
-        field->setAccessibleDescription(problem);
-        QAccessibleEvent changed(field, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
 } // namespace
 
 CareerWindow::CareerWindow(const QString& name, QWidget* parent)
@@ -101,12 +53,13 @@ CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     , m_name(VisibleName(name).trimmed())
 {
     ui.setupUi(this);
+    m_fit = new FitToContents(this, ui.timelineTable, ui.detailsArea);
     ui.nameLabel->setText(m_name.isEmpty()
             ? QStringLiteral("Aucun nom n'est choisi dans la fenêtre principale\u00a0: ces données "
                              "ne pourront pas être enregistrées.")
             : QStringLiteral("Nom\u00a0: %1").arg(m_name));
     ui.disclaimerLabel->setText(kIndicativeDates);
-    say(ui.statusLabel, {});
+    Say(ui.statusLabel, {});
     const int iconSize = fontMetrics().height();
     for (QLabel* icon : { ui.sinceErrorIcon, ui.refusalIcon })
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
@@ -249,19 +202,19 @@ void CareerWindow::recompute()
         }
     }
     showProblems(dateProblem);
-    fitContents();
+    m_fit->FitWindow();
 }
 
 void CareerWindow::showProblems(const QString& dateProblem)
 {
-    markField(ui.sinceEdit, dateProblem);
+    MarkField(ui.sinceEdit, dateProblem);
     ui.situationLayout->setRowVisible(ui.sinceErrorLayout, !dateProblem.isEmpty());
-    say(ui.sinceErrorLabel, dateProblem, Urgency::Alert);
+    Say(ui.sinceErrorLabel, dateProblem, Urgency::Alert);
     const QString refusal = m_refusal.value_or(QString());
     for (QWidget* kept : { ui.keptYears, ui.keptMonths, ui.keptDays })
-        markField(kept, refusal);
+        MarkField(kept, refusal);
     ui.situationLayout->setRowVisible(ui.refusalLayout, !refusal.isEmpty());
-    say(ui.refusalLabel, refusal, Urgency::Alert);
+    Say(ui.refusalLabel, refusal, Urgency::Alert);
     const bool printable = dateProblem.isEmpty() && !m_refusal;
     ui.printButton->setEnabled(printable);
     ui.pdfButton->setEnabled(printable);
@@ -274,12 +227,12 @@ void CareerWindow::showTimeline(const CareerTimeline& timeline)
     fillTable(timeline);
     ui.tableLabel->show();
     ui.timelineTable->show();
-    say(ui.nextStepLabel, timeline.nextStep);
+    Say(ui.nextStepLabel, timeline.nextStep);
 
-    say(ui.horsClasseLabel, HorsClasseLines(timeline).join(u'\n'));
-    say(ui.rendezVousLabel, timeline.rendezVous);
-    say(ui.classeExceptionnelleLabel, timeline.classeExceptionnelle);
-    say(ui.rulesLabel, timeline.rules);
+    Say(ui.horsClasseLabel, HorsClasseLines(timeline).join(u'\n'));
+    Say(ui.rendezVousLabel, timeline.rendezVous);
+    Say(ui.classeExceptionnelleLabel, timeline.classeExceptionnelle);
+    Say(ui.rulesLabel, timeline.rules);
 }
 
 // One row an échelon, headed by it; the bonified column only where the grade has bonifications.
@@ -303,129 +256,13 @@ void CareerWindow::fillTable(const CareerTimeline& timeline)
     // The focus shows on a cell, not on nothing.
     if (table->rowCount() > 0 && !table->currentIndex().isValid())
         table->setCurrentCell(0, kNormalColumn, QItemSelectionModel::NoUpdate);
-    fitTableToRows();
-}
-
-// As wide as its texts, and as tall as its rows: no empty band under them. On a screen too
-// small for the whole window, it may be squeezed down to a few rows and scroll.
-void CareerWindow::fitTableToRows()
-{
-    QTableWidget* table = ui.timelineTable;
-    const QHeaderView* header = table->horizontalHeader();
-    const QHeaderView* rowHeader = table->verticalHeader();
-    const QAbstractItemView* view = table;
-    const int frames = 2 * table->frameWidth();
-    int width
-        = frames + rowHeader->sizeHint().width() + table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < table->columnCount(); ++column) {
-        if (!table->isColumnHidden(column))
-            width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    }
-    int rows = 0;
-    int fewest = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        rows += std::max(view->sizeHintForRow(row), rowHeader->sectionSizeHint(row));
-        if (row < kFewestRows)
-            fewest = rows;
-    }
-    const int top = header->sizeHint().height() + frames;
-    table->setMinimumSize(width, top + fewest);
-    table->setMaximumHeight(top + rows);
-}
-
-// The height the window needs at this width for every row of the table and every line of the
-// texts under it, from its layouts' hints: not from its present geometry, which a resize changes
-// only once the window system has answered.
-int CareerWindow::heightAtWidth(int width) const
-{
-    const QLayout* window = layout();
-    const QMargins margins = window->contentsMargins();
-    const int inner = width - margins.left() - margins.right();
-    int total = margins.top() + margins.bottom();
-    int shown = 0;
-    for (int i = 0; i < window->count(); ++i) {
-        QLayoutItem* item = window->itemAt(i);
-        if (item->isEmpty())
-            continue;
-        int height = 0;
-        if (item->widget() == ui.timelineTable) {
-            height = ui.timelineTable->maximumHeight();
-        } else if (item->widget() == ui.detailsArea) {
-            // The texts whole need no scroll bar: they have the area's whole width.
-            const int frames = 2 * ui.detailsArea->frameWidth();
-            const int texts = ui.detailsContents->heightForWidth(inner - frames);
-            height = frames + (texts < 0 ? ui.detailsContents->sizeHint().height() : texts);
-        } else {
-            height = item->hasHeightForWidth() ? item->heightForWidth(inner)
-                                               : item->sizeHint().height();
-        }
-        total += height;
-        ++shown;
-    }
-    return total + std::max(0, shown - 1) * window->spacing();
-}
-
-// The window takes the height its contents need, as far as the screen allows: every row of the
-// table and every line of the texts under it, growing or shrinking with them. Where the screen
-// is too short for that, the window widens, as far as the screen allows, until its texts fit in
-// fewer lines. On a smaller screen still the table and the texts scroll instead, and nothing is
-// squeezed.
-void CareerWindow::fitContents()
-{
-    if (!isVisible())
-        return;
-    const QRect available = screen()->availableGeometry();
-    // Until the window manager has framed the window there is no frame; it is fitted again then.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int room = available.height() - frame.top() - frame.bottom();
-    const int widest = available.width() - frame.left() - frame.right();
-    int width = this->width();
-    while (heightAtWidth(width) > room && width + kWidening <= widest)
-        width += kWidening;
-    // The layout gives room left to the texts: the table takes all its rows only when told to.
-    QTableWidget* table = ui.timelineTable;
-    const bool whole = heightAtWidth(width) <= room;
-    if (whole)
-        table->setMinimumHeight(table->maximumHeight());
-    const int needed = std::max(minimumSizeHint().height(), std::min(heightAtWidth(width), room));
-    if (needed == height() && width == this->width())
-        return;
-    resize(width, needed);
-    // Grown, it is moved back as far as it must to stay whole on the screen.
-    const int overflowX = pos().x() + frame.left() + width + frame.right() - available.right() - 1;
-    const int overflowY
-        = pos().y() + frame.top() + needed + frame.bottom() - available.bottom() - 1;
-    move(overflowX > 0 ? std::max(available.left(), pos().x() - overflowX) : pos().x(),
-        overflowY > 0 ? std::max(available.top(), pos().y() - overflowY) : pos().y());
+    m_fit->FitTable();
 }
 
 void CareerWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    fitContents();
-    // Exposed, the window has been framed (a window manager frames a window before mapping it):
-    // it is fitted again with its true frame.
-    windowHandle()->installEventFilter(this);
-}
-
-// A text shown or hidden changes the layout's hints only once the layout has been done again:
-// the window is fitted then.
-bool CareerWindow::event(QEvent* event)
-{
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        fitContents();
-    return handled;
-}
-
-bool CareerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        fitContents();
-    }
-    return QDialog::eventFilter(watched, event);
+    m_fit->FitWindow();
 }
 
 // The table and the outlooks go: they would be those of other inputs.
@@ -438,11 +275,11 @@ void CareerWindow::showRefusal(const QString& message)
     ui.timelineTable->hide();
     for (QLabel* outlook :
         { ui.nextStepLabel, ui.horsClasseLabel, ui.rendezVousLabel, ui.classeExceptionnelleLabel })
-        say(outlook, {});
+        Say(outlook, {});
     try {
-        say(ui.rulesLabel, DescribeRules(gridInForce(), grade()));
+        Say(ui.rulesLabel, DescribeRules(gridInForce(), grade()));
     } catch (const ParcovalError&) {
-        say(ui.rulesLabel, {});
+        Say(ui.rulesLabel, {});
     }
 }
 
@@ -452,7 +289,7 @@ void CareerWindow::ShowInputs(const SavedCareerInputs& saved)
     showInput(taken.input);
     recompute();
     if (!taken.unused.isEmpty())
-        say(ui.statusLabel,
+        Say(ui.statusLabel,
             QStringLiteral(
                 "Une partie des données enregistrées pour «\u00a0%1\u00a0» ne correspond pas "
                 "aux grilles actuelles (%2)\u00a0: vérifiez la situation affichée.")
@@ -509,7 +346,7 @@ void CareerWindow::LoadSavedInputs()
     const SavedCareers careers = ReadCareerFile();
     if (!careers.contains(m_name))
         return;
-    say(ui.statusLabel,
+    Say(ui.statusLabel,
         QStringLiteral("Les données enregistrées pour «\u00a0%1\u00a0» sont reprises.")
             .arg(NameInMessage(m_name)));
     ShowInputs(careers.value(m_name));
@@ -529,7 +366,7 @@ void CareerWindow::SaveClick()
                                 .arg(problem));
     const auto saved = [this] {
         m_savedState = shownState();
-        say(ui.statusLabel,
+        Say(ui.statusLabel,
             QStringLiteral("Données enregistrées pour «\u00a0%1\u00a0» dans «\u00a0%2\u00a0».")
                 .arg(NameInMessage(m_name), QString::fromLatin1(kCareerFileName)));
     };

@@ -11,6 +11,8 @@
 #include "records/CareerFile.h"
 #include "ui_CareerWindow.h"
 
+class FitToContents;
+
 #include <QDialog>
 
 #include <optional>
@@ -55,12 +57,7 @@ private:
     void fillTable(const CareerTimeline& timeline);
     void showRefusal(const QString& message);
     void showProblems(const QString& dateProblem);
-    void fitTableToRows();
-    int heightAtWidth(int width) const;
-    void fitContents();
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     CareerGrade grade() const;
     CareerInput input() const;
     // Why "Depuis le" holds no date the window can compute from; empty when it holds one.
@@ -71,6 +68,7 @@ private:
     QString suggestedPdfFile() const;
 
     Ui::CareerWindow ui;
+    FitToContents* m_fit; // a child
     QString m_name;
     std::optional<QString> m_refusal; // the library's message while the inputs give no career
     std::optional<CareerTimeline> m_timeline; // the career shown, none while refused
