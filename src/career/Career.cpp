@@ -92,20 +92,27 @@ int StillPossibleBonification(
 }
 
 // The steps from the one held to the top. `heldShortening` is taken off the step held;
-// `shortenLater` takes every later step's bonification off it.
+// `shortenLater` takes every later step's bonification off it while that can still come, that
+// is while the step it brings is reached after the rules date (today): one whose date is past
+// was not obtained, or the step held would be a later one.
 std::vector<StepSpan> Timeline(
-    const GradeScale& scale, StepSpan held, int heldShortening, bool shortenLater)
+    const GradeScale& scale, StepSpan held, int heldShortening, bool shortenLater, DateValue today)
 {
     std::vector<StepSpan> spans { held };
     while (const std::optional<int> duration = StepAt(scale, spans.back().index).durationMonths) {
-        const StepSpan& current = spans.back();
-        const int shortening = current.index == held.index
+        StepSpan& current = spans.back();
+        const auto reachedAfter = [&](int shortening) {
+            return PromotedOn(scale,
+                current.index == held.index ? HeldStepCompleted(held, *duration - shortening)
+                                            : AddMonths(current.start, *duration - shortening));
+        };
+        int shortening = current.index == held.index
             ? heldShortening
             : (shortenLater ? StepAt(scale, current.index).bonificationMonths : 0);
-        const DateValue completed = current.index == held.index
-            ? HeldStepCompleted(held, *duration - shortening)
-            : AddMonths(current.start, *duration - shortening);
-        const DateValue reached = PromotedOn(scale, completed);
+        if (current.index != held.index && shortening > 0 && reachedAfter(shortening) <= today)
+            shortening = 0;
+        current.shortenedMonths = shortening;
+        const DateValue reached = reachedAfter(shortening);
         spans.push_back({ current.index + 1, reached, reached });
     }
     return spans;
@@ -162,17 +169,18 @@ CareerTimeline ComputeCareer(const CareerGrids& grids, const CareerInput& input)
 
     const StepSpan first { held, input.since, StartWithTimeKept(input.since, input.kept),
         Days360(input.kept) };
-    const std::vector<StepSpan> normal = Timeline(scale, first, obtained, false);
+    const std::vector<StepSpan> normal = Timeline(scale, first, obtained, false, input.rulesDate);
     const int stillPossible = StillPossibleBonification(scale, input, first, obtained);
-    const std::vector<StepSpan> bonified = Timeline(scale, first, stillPossible, true);
+    const std::vector<StepSpan> bonified
+        = Timeline(scale, first, stillPossible, true, input.rulesDate);
 
     CareerTimeline timeline;
     timeline.grid = &grid;
     timeline.rules = DescribeRules(grid, input.grade);
     for (std::size_t i = 0; i < normal.size(); ++i) {
         const GridStep& row = StepAt(scale, normal[i].index);
-        timeline.rows.push_back(RowOf(grid, row, normal[i].reached, bonified[i].reached,
-            i == 0 ? stillPossible : row.bonificationMonths));
+        timeline.rows.push_back(
+            RowOf(grid, row, normal[i].reached, bonified[i].reached, bonified[i].shortenedMonths));
         timeline.rows.back().reached = normal[i].reached <= input.rulesDate;
     }
     timeline.bonifiable = HasBonification(scale);

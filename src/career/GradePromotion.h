@@ -17,6 +17,8 @@ struct StepSpan {
     // The time kept, on the 360-day count: the time in the step on a date is this and the days
     // from `reached` on the same count.
     std::int64_t keptDays360 = 0;
+    // What a bonification took off the step's duration in this timeline (0 when none).
+    int shortenedMonths = 0;
 };
 
 // The year of the first tableau whose promotions take effect after `today`.

@@ -64,7 +64,8 @@ private slots:
             since.addMonths(expected.durationMonths - expected.bonificationMonths));
     }
 
-    // The whole grade from its first step on 1 September 2000.
+    // The whole grade from its first step on 1 September 2025, seen before: every bonification
+    // is still to come.
     void wholeGrade_data()
     {
         QTest::addColumn<G>("grade");
@@ -72,14 +73,14 @@ private slots:
         QTest::addColumn<QDate>("normal");
         QTest::addColumn<QDate>("bonified");
         QTest::newRow("classe normale : 26 ans, 24 avec les deux bonifications")
-            << G::ClasseNormale << CareerStep { 11, 0 } << QDate(2026, 9, 1) << QDate(2024, 9, 1);
+            << G::ClasseNormale << CareerStep { 11, 0 } << QDate(2051, 9, 1) << QDate(2049, 9, 1);
         QTest::newRow("hors classe : 15 ans")
-            << G::HorsClasse << CareerStep { 7, 0 } << QDate(2015, 9, 1) << QDate(2015, 9, 1);
+            << G::HorsClasse << CareerStep { 7, 0 } << QDate(2040, 9, 1) << QDate(2040, 9, 1);
         QTest::newRow("classe exceptionnelle : 11 ans 6 mois jusqu'au 3e chevron")
-            << G::ClasseExceptionnelle << CareerStep { 5, 3 } << QDate(2012, 3, 1)
-            << QDate(2012, 3, 1);
+            << G::ClasseExceptionnelle << CareerStep { 5, 3 } << QDate(2037, 3, 1)
+            << QDate(2037, 3, 1);
         QTest::newRow("instituteur : 21 ans 3 mois")
-            << G::Instituteur << CareerStep { 11, 0 } << QDate(2021, 12, 1) << QDate(2021, 12, 1);
+            << G::Instituteur << CareerStep { 11, 0 } << QDate(2046, 12, 1) << QDate(2046, 12, 1);
     }
     void wholeGrade()
     {
@@ -87,7 +88,7 @@ private slots:
         QFETCH(CareerStep, top);
         QFETCH(QDate, normal);
         QFETCH(QDate, bonified);
-        const CareerTimeline timeline = Compute(grade, { 1, 0 }, QDate(2000, 9, 1));
+        const CareerTimeline timeline = Compute(grade, { 1, 0 }, QDate(2025, 9, 1));
         QCOMPARE(timeline.rows.back().step, top);
         QCOMPARE(Q(timeline.rows.back().normalDate), normal);
         QCOMPARE(Q(timeline.rows.back().bonifiedDate), bonified);
@@ -266,6 +267,41 @@ private slots:
         QCOMPARE(Q(timeline.rows[1].normalDate), normal);
         QCOMPARE(Q(timeline.rows[1].bonifiedDate), bonified);
         QCOMPARE(timeline.rows[0].bonificationMonths, shortening);
+    }
+
+    // A later step's bonification counts in the bonified column only while the step it brings
+    // is still to come on the rules date (today): one whose date is past was not obtained.
+    void bonificationOfALaterStep_data()
+    {
+        QTest::addColumn<QDate>("since");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("bonified");
+        QTest::addColumn<int>("shortening");
+        // The 7th held, the 8th reached three years later; the 9th comes 42 months after, 30
+        // with the bonification.
+        QTest::newRow("le 9e bonifié serait au 01/03/2026, passé le 13/12/2026")
+            << QDate(2020, 9, 1) << QDate(2026, 12, 13) << QDate(2027, 3, 1) << 0;
+        QTest::newRow("le 9e bonifié serait le jour même : passé")
+            << QDate(2020, 9, 1) << QDate(2026, 3, 1) << QDate(2027, 3, 1) << 0;
+        QTest::newRow("la veille : encore possible")
+            << QDate(2020, 9, 1) << QDate(2026, 2, 28) << QDate(2026, 3, 1) << 12;
+        QTest::newRow("le 9e bonifié au 01/03/2027 : encore possible le 13/12/2026")
+            << QDate(2021, 9, 1) << QDate(2026, 12, 13) << QDate(2027, 3, 1) << 12;
+    }
+    void bonificationOfALaterStep()
+    {
+        QFETCH(QDate, since);
+        QFETCH(QDate, today);
+        QFETCH(QDate, bonified);
+        QFETCH(int, shortening);
+        const CareerTimeline timeline
+            = Compute(G::ClasseNormale, { 7, 0 }, since, {}, false, today);
+        QCOMPARE(timeline.rows[2].label, QStringLiteral("9e échelon"));
+        QCOMPARE(Q(timeline.rows[2].normalDate), since.addMonths(36 + 42));
+        QCOMPARE(Q(timeline.rows[2].bonifiedDate), bonified);
+        QCOMPARE(timeline.rows[1].bonificationMonths, shortening);
+        // The steps after follow from the 9th as it is reached.
+        QCOMPARE(Q(timeline.rows[3].bonifiedDate), bonified.addMonths(48));
     }
 
     // A time kept is compared with the duration on the 360-day count; the date is still the
