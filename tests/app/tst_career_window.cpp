@@ -353,6 +353,12 @@ private slots:
         QVERIFY(label->mapTo(career, QPoint()).y() > kept->mapTo(career, QPoint()).y());
         QVERIFY(label->mapTo(career, QPoint()).y()
             < part<QCheckBox>(career, "bonificationCheck")->mapTo(career, QPoint()).y());
+        // Its row as tall as its lines at the width it has, with no blank band around it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* situation = part<QGroupBox>(career, "situationGroup");
+        const int withMessage = situation->heightForWidth(situation->width());
+        const int messageRow = label->heightForWidth(label->width())
+            + career->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
         QCOMPARE(kept->accessibleDescription(), refusal);
         QVERIFY(kept->palette().color(QPalette::Base) != career->palette().color(QPalette::Base));
         QVERIFY(!part<QLabel>(career, "horsClasseLabel")->isVisible());
@@ -367,6 +373,7 @@ private slots:
         part<QSpinBox>(career, "keptYears")->setValue(0);
         QVERIFY(showsTheTable(career));
         QVERIFY(!label->isVisible());
+        QCOMPARE(withMessage - situation->heightForWidth(situation->width()), messageRow);
         QCOMPARE(kept->accessibleDescription(), QString());
         QCOMPARE(kept->palette().color(QPalette::Base), career->palette().color(QPalette::Base));
         QVERIFY(part<QPushButton>(career, "printButton")->isEnabled());

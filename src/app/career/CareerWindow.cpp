@@ -208,12 +208,12 @@ void CareerWindow::recompute()
 void CareerWindow::showProblems(const QString& dateProblem)
 {
     MarkField(ui.sinceEdit, dateProblem);
-    ui.situationLayout->setRowVisible(ui.sinceErrorLayout, !dateProblem.isEmpty());
+    ui.sinceErrorIcon->setVisible(!dateProblem.isEmpty());
     Say(ui.sinceErrorLabel, dateProblem, Urgency::Alert);
     const QString refusal = m_refusal.value_or(QString());
     for (QWidget* kept : { ui.keptYears, ui.keptMonths, ui.keptDays })
         MarkField(kept, refusal);
-    ui.situationLayout->setRowVisible(ui.refusalLayout, !refusal.isEmpty());
+    ui.refusalIcon->setVisible(!refusal.isEmpty());
     Say(ui.refusalLabel, refusal, Urgency::Alert);
     const bool printable = dateProblem.isEmpty() && !m_refusal;
     ui.printButton->setEnabled(printable);
