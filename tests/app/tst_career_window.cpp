@@ -356,7 +356,12 @@ private slots:
         // Its row as tall as its lines at the width it has, with no blank band around it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         auto* situation = part<QGroupBox>(career, "situationGroup");
-        const int withMessage = situation->heightForWidth(situation->width());
+        // Without a wrapping text, a layout has no height for a width: its hint is the height.
+        const auto neededHeight = [situation] {
+            const int forWidth = situation->heightForWidth(situation->width());
+            return forWidth < 0 ? situation->sizeHint().height() : forWidth;
+        };
+        const int withMessage = neededHeight();
         const int messageRow = label->heightForWidth(label->width())
             + career->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
         QCOMPARE(kept->accessibleDescription(), refusal);
@@ -373,7 +378,7 @@ private slots:
         part<QSpinBox>(career, "keptYears")->setValue(0);
         QVERIFY(showsTheTable(career));
         QVERIFY(!label->isVisible());
-        QCOMPARE(withMessage - situation->heightForWidth(situation->width()), messageRow);
+        QCOMPARE(withMessage - neededHeight(), messageRow);
         QCOMPARE(kept->accessibleDescription(), QString());
         QCOMPARE(kept->palette().color(QPalette::Base), career->palette().color(QPalette::Base));
         QVERIFY(part<QPushButton>(career, "printButton")->isEnabled());
