@@ -22,12 +22,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,20 @@ void applyFontPixelSize(QWidget* widget)
     widget->setFont(font);
 }
 
+// Gives the application its own font back once the form's has stood in for it. Through
+// QGuiApplication: QApplication's setter would also drop the fonts the desktop gives some kinds
+// of widget (menus, message boxes). The windows made meanwhile (the form's context menu) took
+// the stand-in as theirs, and are told of the change as QApplication would tell them.
+void restoreApplicationFont(QWidget* form, const QFont& font)
+{
+    QGuiApplication::setFont(font);
+    QEvent change(QEvent::ApplicationFontChange);
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (widget->isWindow())
+            QCoreApplication::sendEvent(widget, &change);
+    }
+}
+
 // What the Menu key opens: the focused control's own menu (an edit field's), or else the
 // window's, through the context menu event's usual way up the parents.
 void requestContextMenu(QWidget* window)
@@ -101,7 +117,12 @@ TForm1::TForm1(QWidget* parent)
         return true;
     }();
     Q_UNUSED(spoken);
+    // Qt lays out every edit field's text once in the application's font before the field takes
+    // its own. The form's font stands in for the application's while the controls are made
+    // (see event()): the system's would be loaded for that alone, no control showing it.
+    m_applicationFont = QGuiApplication::font();
     ui.setupUi(this);
+    restoreApplicationFont(this, *std::exchange(m_applicationFont, std::nullopt));
     // The form's own size took effect as the form was given it (see event()).
     for (QWidget* control : findChildren<QWidget*>())
         applyFontPixelSize(control);
@@ -197,8 +218,11 @@ bool TForm1::event(QEvent* event)
     // made: applied after them, every control would lay its text out again, in a font loaded
     // for nothing.
     if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kFontPixelSize)
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kFontPixelSize) {
         applyFontPixelSize(this);
+        if (m_applicationFont)
+            QGuiApplication::setFont(font());
+    }
     // The first activation only: coming back from a dialog or another program is not a new start.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;

@@ -25,8 +25,10 @@
 #include "records/RecordTable.h"
 #include "ui_Unit1.h"
 
+#include <QFont>
 #include <QWidget>
 
+#include <optional>
 #include <variant>
 
 class TForm1 : public QWidget {
@@ -94,4 +96,6 @@ private:
     Ui::TForm1 ui;
     RecordTable m_records;
     bool m_activated = false;
+    // The application's own font while the controls are made, the form's standing in for it.
+    std::optional<QFont> m_applicationFont;
 };

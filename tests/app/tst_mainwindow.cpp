@@ -350,6 +350,23 @@ private slots:
         QCOMPARE(m_form->contextMenuPolicy(), Qt::CustomContextMenu);
     }
 
+    // The form's font stands in for the application's while the window is made: the windows it
+    // does not hold (boxes, menus, the career window) keep the desktop's fonts, the application's
+    // and those the desktop gives one kind of widget.
+    void otherWindowsKeepTheDesktopFonts()
+    {
+        const QFont desktop = QApplication::font();
+        const QFont boxes(QStringLiteral("Serif"), 11);
+        QApplication::setFont(boxes, "QMessageBox");
+        const auto form = std::make_unique<TForm1>();
+        const QFont boxesAfter = QApplication::font("QMessageBox");
+        QApplication::setFont(desktop, "QMessageBox");
+        QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(boxesAfter, boxes);
+        QCOMPARE(form->findChild<QMenu*>(QStringLiteral("PopupMenu1"))->font(), desktop);
+        QCOMPARE(form->font().pixelSize(), 13);
+    }
+
     // F1 reaches the menu item from any control and hands the guide of the current folder to
     // the opener. When that fails, a notice says so instead of nothing, and where the guide is.
     void f1FromAControl()
