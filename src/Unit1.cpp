@@ -16,7 +16,7 @@
 #include "records/DataFile.h"
 #include "records/RecordFields.h"
 #include "records/RecordOperations.h"
-#include "records/UnconfirmedChange.h"
+#include "files/UnconfirmedChange.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

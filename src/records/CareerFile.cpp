@@ -1,11 +1,11 @@
 #include "CareerFile.h"
 
-#include "AccessError.h"
 #include "DataFileRewrite.h"
-#include "FileLock.h"
-#include "FileReplacement.h"
-#include "FileSystem.h"
-#include "UnconfirmedChange.h"
+#include "files/AccessError.h"
+#include "files/FileLock.h"
+#include "files/FileReplacement.h"
+#include "files/FileSystem.h"
+#include "files/UnconfirmedChange.h"
 
 #include <QDate>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "DataFile.h"
 
-#include "FileSystem.h"
+#include "files/FileSystem.h"
 
 #include <algorithm>
 #include <utility>

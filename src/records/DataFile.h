@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AccessError.h"
-#include "FileSystem.h"
 #include "IdentityRecord.h"
 #include "RecordTable.h"
+#include "files/AccessError.h"
+#include "files/FileSystem.h"
 
 #include <QByteArray>
 
@@ -20,10 +20,6 @@ class DataFileOpenError : public AccessError {
 public:
     explicit DataFileOpenError(const AccessError& error)
         : AccessError(error)
-    {
-    }
-    explicit DataFileOpenError(AccessCode code)
-        : AccessError(code)
     {
     }
 };

@@ -1,9 +1,9 @@
 #include "DataFileRewrite.h"
 
-#include "AccessError.h"
 #include "DataFile.h"
-#include "FileReplacement.h"
-#include "FileSystem.h"
+#include "files/AccessError.h"
+#include "files/FileReplacement.h"
+#include "files/FileSystem.h"
 
 #include <optional>
 

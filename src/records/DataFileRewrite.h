@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileLock.h"
 #include "IdentityRecord.h"
 #include "RecordTable.h"
+#include "files/FileLock.h"
 
 #include <QByteArray>
 

@@ -3,7 +3,7 @@
 #include "DataFile.h"
 #include "DataFileRewrite.h"
 #include "ParcovalError.h"
-#include "UnconfirmedChange.h"
+#include "files/UnconfirmedChange.h"
 
 #include <algorithm>
 

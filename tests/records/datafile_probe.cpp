@@ -19,7 +19,7 @@
 // error, so that a tracer can tell its system calls from the start's. The last line of the
 // standard output is "ok", or the error's code (0 for one that has none) and message; the exit
 // status is 0 or 3.
-#include "records/AccessError.h"
+#include "files/AccessError.h"
 #include "records/CareerFile.h"
 #include "records/DataFile.h"
 #include "records/RecordOperations.h"

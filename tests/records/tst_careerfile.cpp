@@ -1,6 +1,6 @@
 // The career window's inputs, kept per name in their own file beside the data file.
+#include "files/FileSystem.h"
 #include "records/CareerFile.h"
-#include "records/FileSystem.h"
 #include "support/TestRecords.h"
 #include "support/UnprivilegedProbe.h"
 #include "support/WorkingDirectory.h"

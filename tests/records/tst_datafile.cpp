@@ -1,4 +1,5 @@
-#include "records/AccessError.h"
+#include "files/AccessError.h"
+#include "files/ErrnoErrors.h"
 #include "records/DataFile.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
@@ -253,7 +254,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(int, code);
         QCOMPARE(AccessCodeOfErrno(error), code);
-        QCOMPARE(AccessError::OfErrno(error).code(), code);
+        QCOMPARE(AccessErrorOfErrno(error).code(), code);
     }
 
     // An errno value without a message of its own never reads as a code of the table that
@@ -277,7 +278,7 @@ private slots:
     {
         QFETCH(int, error);
         QFETCH(QString, message);
-        QCOMPARE(AccessError::OfErrno(error).message(), message);
+        QCOMPARE(AccessErrorOfErrno(error).message(), message);
     }
 
     // A write that fails half-way (here the kernel's file size limit) leaves the old file whole.

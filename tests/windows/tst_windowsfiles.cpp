@@ -4,11 +4,11 @@
 #include "support/TestRecords.h"
 #include "support/WorkingDirectory.h"
 
-#include "records/AccessError.h"
+#include "files/AccessError.h"
 #include "records/CareerFile.h"
 #include "records/DataFileRewrite.h"
-#include "records/FileCallFaults.h"
-#include "records/FileReplacement.h"
+#include "files/FileCallFaults.h"
+#include "files/FileReplacement.h"
 #include "records/RecordOperations.h"
 
 #include "ParcovalError.h"

@@ -17,7 +17,7 @@
 #include "career/GradeKeys.h"
 #include "conventions/LocalClock.h"
 #include "records/RecordOperations.h"
-#include "records/UnconfirmedChange.h"
+#include "files/UnconfirmedChange.h"
 
 #include <QDir>
 #include <QHeaderView>

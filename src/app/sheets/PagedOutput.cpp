@@ -2,7 +2,7 @@
 
 #include "ParcovalError.h"
 #include "app/dialogs/Presenter.h"
-#include "records/FileReplacement.h"
+#include "files/FileReplacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -12,7 +12,7 @@ enum class AccessCode : int {
     ReadPastEnd = 100, // fewer than 153 bytes left
     DiskFull = 101, // a write stored less than it was given
     FileNotOpen = 103,
-    InvalidNumericInput = 106,
+    InvalidNumericInput = 106, // in the table users know, made by no step of this program
     // A device's input/output error. EIO's number here would read as "access denied".
     DeviceError = 1117,
 };
@@ -25,10 +25,6 @@ public:
         : AccessError(int(code))
     {
     }
-    // A failed system call. An errno value with no message of its own is shown as an
-    // input/output error with its own number, even where that number is also a code of the
-    // table (EINTR is 4, ENETDOWN 100): it must not read as a message it does not mean.
-    static AccessError OfErrno(int error);
     // A system error with no message of its own: "Erreur E/S <number>", whatever the number.
     static AccessError Unlisted(int number);
     // Another program holds the file open and shares it with nobody (Windows' sharing
@@ -49,7 +45,3 @@ private:
 };
 
 QString AccessMessage(int code);
-
-// This system's errno value as an access error code; one with no message of its own keeps its
-// number.
-int AccessCodeOfErrno(int error);

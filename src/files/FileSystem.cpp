@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where the folder part of a path ends; Windows also separates with a backslash.
-qsizetype lastSeparatorOf(const QByteArray& path)
-{
-#ifdef _WIN32
-    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-#else
-    return path.lastIndexOf('/');
-#endif
-}
-
-} // namespace
-
 QByteArray FolderOf(const QByteArray& path)
 {
-    const qsizetype separator = lastSeparatorOf(path);
+    const qsizetype separator = LastSeparatorOf(path);
     if (separator < 0)
         return QByteArrayLiteral(".");
     return separator == 0 ? path.left(1) : path.left(separator);
 }
 
-QByteArray BaseNameOf(const QByteArray& path) { return path.mid(lastSeparatorOf(path) + 1); }
+QByteArray BaseNameOf(const QByteArray& path) { return path.mid(LastSeparatorOf(path) + 1); }
 
 std::optional<QByteArray> ReadExistingFile(const QByteArray& path)
 {

@@ -1,8 +1,5 @@
 #include "AccessError.h"
 
-#include <cerrno>
-#include <optional>
-
 AccessError::AccessError(int code)
     : ParcovalError(AccessMessage(code))
     , m_code(code)
@@ -31,48 +28,6 @@ QString AccessMessage(int code)
     }
 }
 
-namespace {
-
-// The code of the table that an errno value stands for, if any.
-std::optional<AccessCode> TableCodeOfErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return AccessCode::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return AccessCode::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return AccessCode::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return AccessCode::AccessDenied;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-        return AccessCode::DiskFull;
-    case EIO:
-        return AccessCode::DeviceError;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-AccessError AccessError::OfErrno(int error)
-{
-    if (const auto code = TableCodeOfErrno(error))
-        return AccessError(*code);
-    return Unlisted(error);
-}
-
 AccessError AccessError::InUse()
 {
     return AccessError(32, QStringLiteral("Le fichier est utilisé par un autre programme"));
@@ -81,10 +36,4 @@ AccessError AccessError::InUse()
 AccessError AccessError::Unlisted(int number)
 {
     return AccessError(number, QStringLiteral("Erreur E/S %1").arg(number));
-}
-
-int AccessCodeOfErrno(int error)
-{
-    const auto code = TableCodeOfErrno(error);
-    return code ? int(*code) : error;
 }

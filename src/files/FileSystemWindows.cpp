@@ -189,6 +189,11 @@ QByteArray PathBytes(const QString& path) { return path.toUtf8(); }
 
 QString PathText(const QByteArray& path) { return QString::fromUtf8(path); }
 
+qsizetype LastSeparatorOf(const QByteArray& path)
+{
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
 std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool hidden)
 {
     const HANDLE handle = createFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW,
@@ -308,7 +313,7 @@ bool TryLockWhole(FileHandle file)
         }))
         return true;
     const DWORD error = ::GetLastError();
-    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING)
+    if (error == ERROR_LOCK_VIOLATION)
         return false;
     throwLastError();
 }

@@ -22,6 +22,10 @@ using FileMode = unsigned;
 QByteArray PathBytes(const QString& path);
 QString PathText(const QByteArray& path);
 
+// Where the folder part of a path ends, -1 when it has none: Windows also separates with a
+// backslash.
+qsizetype LastSeparatorOf(const QByteArray& path);
+
 // The folder part of a path, "." when it has none.
 QByteArray FolderOf(const QByteArray& path);
 

@@ -1,6 +1,6 @@
 #include "FileSystem.h"
 
-#include "AccessError.h"
+#include "ErrnoErrors.h"
 
 #include <QFile>
 
@@ -16,7 +16,7 @@ namespace {
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMostLinks = 40;
 
-[[noreturn]] void throwLastError() { throw AccessError::OfErrno(errno); }
+[[noreturn]] void throwLastError() { throw AccessErrorOfErrno(errno); }
 
 // open(2), retried when a signal interrupts it (a slow network folder can take long enough).
 int openRetrying(const char* path, int flags, mode_t mode = 0)
@@ -34,7 +34,7 @@ int descriptorOf(FileHandle file) { return int(file); }
 [[noreturn]] void closeAndThrow(FileHandle file, int error)
 {
     CloseQuietly(file);
-    throw AccessError::OfErrno(error);
+    throw AccessErrorOfErrno(error);
 }
 
 } // namespace
@@ -42,6 +42,8 @@ int descriptorOf(FileHandle file) { return int(file); }
 QByteArray PathBytes(const QString& path) { return QFile::encodeName(path); }
 
 QString PathText(const QByteArray& path) { return QFile::decodeName(path); }
+
+qsizetype LastSeparatorOf(const QByteArray& path) { return path.lastIndexOf('/'); }
 
 std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool)
 {
