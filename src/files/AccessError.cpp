@@ -37,3 +37,9 @@ AccessError AccessError::Unlisted(int number)
 {
     return AccessError(number, QStringLiteral("Erreur E/S %1").arg(number));
 }
+
+AccessError AccessError::Appeared()
+{
+    return AccessError(
+        80, QStringLiteral("Un fichier de ce nom est apparu pendant l'enregistrement"));
+}

@@ -31,6 +31,8 @@ public:
     // violation, its number kept). The table's "Erreur E/S 32" stays what the code means
     // elsewhere.
     static AccessError InUse();
+    // A file took the name that a new file was to take: the number of Windows' "file exists".
+    static AccessError Appeared();
 
     int code() const noexcept { return m_code; }
 

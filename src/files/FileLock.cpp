@@ -6,12 +6,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery { 20 };
 
-// The read and write bits of the file: what a companion needs, never more; and always its
-// maker's, so that a companion made beside a read-only file does not lock its maker out once
-// the file is writable again.
-constexpr FileMode kReadWrite = 0666;
-constexpr FileMode kMakerReadWrite = 0600;
-
 // Gives a file that failed to take its bits back to the system, and raises.
 template <typename Step> void onCompanion(FileHandle companion, Step step)
 {
@@ -29,15 +23,14 @@ FileHandle openCompanion(const QByteArray& target, std::optional<FileMode> share
 {
     const QByteArray path = LockPathFor(target);
     for (;;) {
-        if (const std::optional<FileHandle> made = CreateNewFile(path, true)) {
+        if (const std::optional<FileHandle> made = CreateLockCompanion(path)) {
             if (shared)
-                onCompanion(
-                    *made, [&] { SetMode(*made, (*shared & kReadWrite) | kMakerReadWrite); });
+                onCompanion(*made, [&] { SetMode(*made, ModeBeside(*shared)); });
             return *made;
         }
         std::optional<FileHandle> existing;
         try {
-            existing = OpenForChange(path);
+            existing = OpenLockCompanion(path);
         } catch (const AccessError& error) {
             if (error.code() == int(AccessCode::AccessDenied) && MayChange(target))
                 throw LockCompanionError(target, error);
@@ -45,7 +38,7 @@ FileHandle openCompanion(const QByteArray& target, std::optional<FileMode> share
         }
         if (existing) {
             if (shared)
-                onCompanion(*existing, [&] { WidenOwnMode(*existing, *shared & kReadWrite); });
+                onCompanion(*existing, [&] { WidenOwnMode(*existing, ModeBeside(*shared)); });
             return *existing;
         }
         // Removed by hand in between: made again.
@@ -96,6 +89,6 @@ FileLock::FileLock(
 
 FileLock::~FileLock()
 {
-    // Closing the companion releases the lock.
+    UnlockWhole(m_companion);
     CloseQuietly(m_companion);
 }

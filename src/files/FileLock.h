@@ -19,8 +19,9 @@
 //
 // A folder may be shared by several accounts. Whoever may change the file must be able to take
 // its lock, whichever account made the companion and whatever its umask: a companion this copy
-// creates takes the file's permission bits (`shared`, none while there is no file: then the
-// user's defaults, as the new file will have), and one this account owns is widened to them.
+// creates takes the bits ModeBeside gives for the file's (`shared`, none while there is no file:
+// then the user's defaults, as the new file will have), and one this account owns is widened to
+// them.
 class FileLock {
 public:
     // Waits up to `patience` for the lock on `target` (the file to be changed). Raises

@@ -66,13 +66,27 @@ public:
     // old file there.
     void replace(const QByteArray& target)
     {
-        SyncData(*m_file);
-        CloseChecked(*std::exchange(m_file, std::nullopt));
+        close();
         ReplaceName(m_path, target);
         m_renamed = true;
     }
 
+    // The same where there was no file, and only if there is still none.
+    void place(const QByteArray& target)
+    {
+        close();
+        if (!PlaceNewName(m_path, target))
+            throw FileAppearedError();
+        m_renamed = true;
+    }
+
 private:
+    void close()
+    {
+        SyncData(*m_file);
+        CloseChecked(*std::exchange(m_file, std::nullopt));
+    }
+
     QByteArray m_path;
     std::optional<FileHandle> m_file;
     bool m_renamed = false;
@@ -99,13 +113,22 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 
 } // namespace
 
-void ReplaceFile(const QByteArray& target, const QByteArray& bytes, std::optional<FileMode> mode)
+FileAppearedError::FileAppearedError()
+    : AccessError(AccessError::Appeared())
+{
+}
+
+void WriteWholeFile(const QByteArray& target, const QByteArray& bytes,
+    std::optional<FileMode> existing, std::optional<FileMode> created)
 {
     PendingFile pending(target);
     pending.write(bytes);
-    if (mode)
+    if (const std::optional<FileMode> mode = existing ? existing : created)
         pending.setMode(*mode);
-    pending.replace(target);
+    if (existing)
+        pending.replace(target);
+    else
+        pending.place(target);
     flushFolderAfterChange(target);
 }
 

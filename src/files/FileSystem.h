@@ -18,6 +18,12 @@ using FileHandle = std::intptr_t;
 // a file without them has the read-only attribute.
 using FileMode = unsigned;
 
+// The bits of a file the program makes beside another whose bits are `shared` (a lock's
+// companion, the career file beside the data file): that file's read and write bits, so that
+// whoever may change it may change this one too, never more; and always its maker's, so that a
+// file made beside a read-only one does not shut its maker out once that one is writable again.
+constexpr FileMode ModeBeside(FileMode shared) { return (shared & 0666) | 0600; }
+
 // A path as this system's file calls take it, and back.
 QByteArray PathBytes(const QString& path);
 QString PathText(const QByteArray& path);
@@ -33,13 +39,17 @@ QByteArray FolderOf(const QByteArray& path);
 QByteArray BaseNameOf(const QByteArray& path);
 
 // Creates a file that must not exist yet, for reading and writing, with the permissions of any
-// new file of the user; empty when the name exists. A `hidden` one is hidden where the system
-// hides files by an attribute rather than by a leading dot.
-std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool hidden = false);
+// new file of the user; empty when the name exists.
+std::optional<FileHandle> CreateNewFile(const QByteArray& path);
 
-// Opens an existing file for reading and writing, a last symbolic link refused; empty when no
-// file has that name.
-std::optional<FileHandle> OpenForChange(const QByteArray& path);
+// The same for a lock's companion (FileLock), which is hidden where the system hides files by
+// an attribute rather than by a leading dot, and cannot be removed while it is open where the
+// system can prevent it.
+std::optional<FileHandle> CreateLockCompanion(const QByteArray& path);
+
+// Opens an existing lock companion for reading and writing, as it is made; a last symbolic link
+// refused; empty when no file has that name.
+std::optional<FileHandle> OpenLockCompanion(const QByteArray& path);
 
 // A file opened for reading, with its length when it was opened.
 struct OpenedFile {
@@ -71,6 +81,9 @@ void WidenOwnMode(FileHandle file, FileMode wanted);
 // holder dies; false while another holds it.
 bool TryLockWhole(FileHandle file);
 
+// Releases the lock TryLockWhole took, at once. A failure changes nothing: closing releases it.
+void UnlockWhole(FileHandle file) noexcept;
+
 // Closes and reports what closing found, such as a write the system could not complete.
 void CloseChecked(FileHandle file);
 
@@ -81,8 +94,13 @@ void CloseQuietly(FileHandle file) noexcept;
 // power loss. Where the system has nothing to flush, nothing is done.
 void SyncFolder(const QByteArray& folder);
 
-// Gives `from` the name `to`, in place of any file of that name, in one step.
+// Gives `from` the name `to`, in place of the file of that name, in one step. On Windows the
+// file replaced gives the new one its permissions, owner and attributes.
 void ReplaceName(const QByteArray& from, const QByteArray& to);
+
+// Gives `from` the name `to` only if no file has that name; false, nothing changed, when one
+// has.
+bool PlaceNewName(const QByteArray& from, const QByteArray& to);
 
 // Removes the name; false when there was none.
 bool RemoveName(const QByteArray& path);

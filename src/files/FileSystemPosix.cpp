@@ -1,11 +1,13 @@
 #include "FileSystem.h"
 
 #include "ErrnoErrors.h"
+#include "FileCallFaults.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +47,7 @@ QString PathText(const QByteArray& path) { return QFile::decodeName(path); }
 
 qsizetype LastSeparatorOf(const QByteArray& path) { return path.lastIndexOf('/'); }
 
-std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool)
+std::optional<FileHandle> CreateNewFile(const QByteArray& path)
 {
     const int descriptor = openRetrying(
         path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
@@ -56,7 +58,13 @@ std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool)
     throwLastError();
 }
 
-std::optional<FileHandle> OpenForChange(const QByteArray& path)
+// Its leading dot hides it; Linux cannot keep an open file from being removed.
+std::optional<FileHandle> CreateLockCompanion(const QByteArray& path)
+{
+    return CreateNewFile(path);
+}
+
+std::optional<FileHandle> OpenLockCompanion(const QByteArray& path)
 {
     const int descriptor
         = openRetrying(path.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -160,6 +168,14 @@ bool TryLockWhole(FileHandle file)
     }
 }
 
+void UnlockWhole(FileHandle file) noexcept
+{
+    struct flock whole { };
+    whole.l_type = F_UNLCK;
+    whole.l_whence = SEEK_SET;
+    ::fcntl(descriptorOf(file), F_OFD_SETLK, &whole);
+}
+
 void CloseChecked(FileHandle file)
 {
     // The descriptor is released whatever close() answers, so it is never retried; an
@@ -172,6 +188,8 @@ void CloseQuietly(FileHandle file) noexcept { ::close(descriptorOf(file)); }
 
 void SyncFolder(const QByteArray& folder)
 {
+    if (const std::optional<unsigned long> fault = InjectedFault("fsync"))
+        throw AccessErrorOfErrno(int(*fault));
     const int descriptor
         = openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
@@ -190,6 +208,60 @@ void ReplaceName(const QByteArray& from, const QByteArray& to)
         if (errno != EINTR)
             throwLastError();
     }
+}
+
+namespace {
+
+// rename() unless a file has the new name: true, or false when one has; empty where the file
+// system cannot tell (NFS, some FUSE file systems).
+std::optional<bool> renameIfFree(const QByteArray& from, const QByteArray& to)
+{
+    for (;;) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+            return std::nullopt;
+        if (errno != EINTR)
+            throwLastError();
+    }
+}
+
+// A second name for the file, which link() refuses to give when a file has it; then the
+// temporary name goes. Empty where the file system has no such links (FAT).
+std::optional<bool> linkIfFree(const QByteArray& from, const QByteArray& to)
+{
+    if (::link(from.constData(), to.constData()) != 0) {
+        if (errno == EEXIST)
+            return false;
+        if (errno == EPERM || errno == ENOTSUP)
+            return std::nullopt;
+        throwLastError();
+    }
+    // The file is in place under both names; a temporary name left is removed as a leftover.
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
+
+bool PlaceNewName(const QByteArray& from, const QByteArray& to)
+{
+    if (const std::optional<bool> renamed = renameIfFree(from, to))
+        return *renamed;
+    if (const std::optional<bool> linked = linkIfFree(from, to))
+        return *linked;
+    // A file system with neither leaves only a look before the rename: a file that appears in
+    // between is replaced.
+    struct stat status { };
+    if (::lstat(to.constData(), &status) == 0)
+        return false;
+    if (errno != ENOENT)
+        throwLastError();
+    ReplaceName(from, to);
+    return true;
 }
 
 bool RemoveName(const QByteArray& path)

@@ -17,9 +17,12 @@ namespace {
 constexpr std::chrono::milliseconds kInUsePatience { 2000 };
 constexpr std::chrono::milliseconds kRetryEvery { 50 };
 
-// Paths from this length on are given in their long form, "\\?\C:\..." or "\\?\UNC\...", that
-// takes them past Windows' old 260-character limit.
-constexpr qsizetype kLongPath = MAX_PATH - 12;
+// Full paths from this length on are given in their long form, "\\?\C:\..." or "\\?\UNC\...",
+// that takes them past Windows' old 260-character limit (248 for a folder).
+constexpr std::size_t kLongPath = MAX_PATH - 12;
+
+// What ReplaceFileW answers when it could not put the new file in place, the old one untouched.
+constexpr DWORD kUnableToRemoveReplaced = 1175;
 
 // Windows' ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers leave out.
 constexpr DWORD kDiskQuotaExceeded = 1295;
@@ -69,8 +72,10 @@ std::optional<AccessCode> tableCodeOf(DWORD error)
 AccessError accessErrorOf(DWORD error)
 {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
-        || error == ERROR_USER_MAPPED_FILE)
+        || error == ERROR_USER_MAPPED_FILE || error == kUnableToRemoveReplaced)
         return AccessError::InUse();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+        return AccessError::Appeared();
     if (const auto code = tableCodeOf(error))
         return AccessError(*code);
     return AccessError::Unlisted(int(error));
@@ -83,24 +88,29 @@ bool isMissing(DWORD error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// What a call's failure may mean when another program holds the file: a rename or a removal is
+// also refused as "access denied" while another program has the file open, and ReplaceFileW
+// says that it could not remove the file replaced.
+enum class HeldSays { SharingViolation, AccessDeniedToo };
+
 // Whether another program's hold on the file may explain the failure, and go by.
-bool mayBeHeld(DWORD error, bool accessDeniedToo)
+bool mayBeHeld(DWORD error, HeldSays says)
 {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
-        || (accessDeniedToo && error == ERROR_ACCESS_DENIED);
+        || (says == HeldSays::AccessDeniedToo
+            && (error == ERROR_ACCESS_DENIED || error == kUnableToRemoveReplaced));
 }
 
 // Makes the call until it succeeds, fails for another reason, or the other program has held the
-// file for too long. A rename or a removal is also refused as "access denied" while another
-// program has the file open.
-template <typename Call> bool whileHeld(bool accessDeniedToo, Call call)
+// file for too long.
+template <typename Call> bool whileHeld(HeldSays says, Call call)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kInUsePatience;
     for (;;) {
         if (call())
             return true;
         const DWORD error = ::GetLastError();
-        if (!mayBeHeld(error, accessDeniedToo) || std::chrono::steady_clock::now() >= giveUp) {
+        if (!mayBeHeld(error, says) || std::chrono::steady_clock::now() >= giveUp) {
             ::SetLastError(error);
             return false;
         }
@@ -108,17 +118,36 @@ template <typename Call> bool whileHeld(bool accessDeniedToo, Call call)
     }
 }
 
-std::wstring widePath(const QByteArray& path)
+// The path as the system makes it whole, from the current folder; empty if it cannot.
+std::wstring fullPathOf(const std::wstring& given)
 {
-    const std::wstring given = QString::fromUtf8(path).toStdWString();
-    if (given.size() < std::size_t(kLongPath) || given.starts_with(L"\\\\?\\"))
-        return given;
     const DWORD size = ::GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return {};
     std::wstring full(size, L'\0');
     const DWORD length = ::GetFullPathNameW(given.c_str(), size, full.data(), nullptr);
     if (length == 0 || length >= size)
-        return given;
+        return {};
     full.resize(length);
+    return full;
+}
+
+// How a short path is given: as it is, so that a device name (CON) stays one, or whole, for the
+// calls that take no other (Wine's ReplaceFileW fails on a relative one).
+enum class ShortPath { AsGiven, Whole };
+
+// The limit holds for the whole path the system makes, not for the one given: a short name in a
+// deep current folder crosses it.
+std::wstring widePath(const QByteArray& path, ShortPath form = ShortPath::AsGiven)
+{
+    const std::wstring given = QString::fromUtf8(path).toStdWString();
+    if (given.starts_with(L"\\\\?\\"))
+        return given;
+    const std::wstring full = fullPathOf(given);
+    if (full.empty())
+        return given;
+    if (full.size() < kLongPath)
+        return form == ShortPath::Whole ? full : given;
     if (full.starts_with(L"\\\\"))
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;
@@ -129,21 +158,23 @@ FileHandle fileOf(HANDLE handle) { return reinterpret_cast<FileHandle>(handle); 
 
 // Whoever opens a file here lets others read, write, rename and remove it: the lock companion,
 // not the sharing of files, keeps two copies of the program apart, and a rewrite must be able to
-// rename over the file it has just read.
+// replace the file it has just read. The companion alone cannot be removed while it is open: a
+// third copy could otherwise make and lock a new one while the second still holds the old.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kShareCompanion = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
-HANDLE createFile(
-    const QByteArray& path, DWORD access, DWORD disposition, DWORD attributes, bool accessDeniedToo)
+HANDLE createFile(const QByteArray& path, DWORD access, DWORD disposition, DWORD attributes,
+    DWORD sharing = kShareAll)
 {
     const std::wstring name = widePath(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    whileHeld(accessDeniedToo, [&] {
+    whileHeld(HeldSays::SharingViolation, [&] {
         if (const std::optional<DWORD> fault = InjectedFault("CreateFileW")) {
             ::SetLastError(*fault);
             return false;
         }
         handle = ::CreateFileW(
-            name.c_str(), access, kShareAll, nullptr, disposition, attributes, nullptr);
+            name.c_str(), access, sharing, nullptr, disposition, attributes, nullptr);
         return handle != INVALID_HANDLE_VALUE;
     });
     return handle;
@@ -194,10 +225,12 @@ qsizetype LastSeparatorOf(const QByteArray& path)
     return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
 }
 
-std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool hidden)
+namespace {
+
+std::optional<FileHandle> createNew(const QByteArray& path, DWORD attributes, DWORD sharing)
 {
-    const HANDLE handle = createFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW,
-        hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL, false);
+    const HANDLE handle
+        = createFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, attributes, sharing);
     if (handle != INVALID_HANDLE_VALUE)
         return fileOf(handle);
     const DWORD error = ::GetLastError();
@@ -206,10 +239,22 @@ std::optional<FileHandle> CreateNewFile(const QByteArray& path, bool hidden)
     throwLastError();
 }
 
-std::optional<FileHandle> OpenForChange(const QByteArray& path)
+} // namespace
+
+std::optional<FileHandle> CreateNewFile(const QByteArray& path)
+{
+    return createNew(path, FILE_ATTRIBUTE_NORMAL, kShareAll);
+}
+
+std::optional<FileHandle> CreateLockCompanion(const QByteArray& path)
+{
+    return createNew(path, FILE_ATTRIBUTE_HIDDEN, kShareCompanion);
+}
+
+std::optional<FileHandle> OpenLockCompanion(const QByteArray& path)
 {
     const HANDLE handle = createFile(
-        path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false);
+        path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, kShareCompanion);
     if (handle != INVALID_HANDLE_VALUE)
         return fileOf(handle);
     if (::GetLastError() == ERROR_FILE_NOT_FOUND)
@@ -225,8 +270,7 @@ std::optional<OpenedFile> OpenExistingRegularFile(const QByteArray& path)
         return std::nullopt;
     if (!isRegular(*attributes))
         throw AccessError(AccessCode::AccessDenied);
-    const HANDLE handle
-        = createFile(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false);
+    const HANDLE handle = createFile(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE)
         throwLastError();
     LARGE_INTEGER size {};
@@ -318,6 +362,15 @@ bool TryLockWhole(FileHandle file)
     throwLastError();
 }
 
+void UnlockWhole(FileHandle file) noexcept
+{
+    // Closing the handle would unlock it too, but only once Windows gets to it: "depending on
+    // available system resources".
+    OVERLAPPED whole {};
+    call("UnlockFileEx",
+        [&] { return ::UnlockFileEx(handleOf(file), 0, MAXDWORD, MAXDWORD, &whole) != 0; });
+}
+
 void CloseChecked(FileHandle file)
 {
     // The handle is gone whatever CloseHandle answers: an injected failure closes it too.
@@ -328,28 +381,72 @@ void CloseChecked(FileHandle file)
 
 void CloseQuietly(FileHandle file) noexcept { ::CloseHandle(handleOf(file)); }
 
-// A rename with MOVEFILE_WRITE_THROUGH and a removal are on the disk when they return: the
-// folder has nothing left to flush.
+// What Windows promises of a change of names: NTFS journals it, so that after a power loss the
+// folder holds the old name or the new one, never a damaged entry; MoveFileExW with
+// MOVEFILE_WRITE_THROUGH returns once the move is on the disk. ReplaceFileW takes no such
+// promise (its REPLACEFILE_WRITE_THROUGH is documented as not supported), nor does DeleteFileW,
+// and Windows gives no call that flushes a folder's entries: what can be flushed, the new
+// content, is on the disk before its name changes, and the name follows when Windows writes its
+// journal, within seconds.
 void SyncFolder(const QByteArray&) { }
 
+namespace {
+
+bool moveFile(const std::wstring& source, const std::wstring& target, DWORD flags)
+{
+    return whileHeld(HeldSays::AccessDeniedToo, [&] {
+        return call("MoveFileExW", [&] {
+            return ::MoveFileExW(source.c_str(), target.c_str(), flags | MOVEFILE_WRITE_THROUGH)
+                != 0;
+        });
+    });
+}
+
+} // namespace
+
+// ReplaceFileW, not a rename: the file keeps what a colleague or an administrator gave it (its
+// permissions, owner, attributes, creation time and streams), where a new file renamed over it
+// would take its folder's and make the saver its owner. Merging them may fail on a share that
+// does not keep them: the content matters more, and is saved all the same.
 void ReplaceName(const QByteArray& from, const QByteArray& to)
 {
-    const std::wstring source = widePath(from);
-    const std::wstring target = widePath(to);
-    if (!whileHeld(true, [&] {
-            return call("MoveFileExW", [&] {
-                return ::MoveFileExW(source.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+    const std::wstring source = widePath(from, ShortPath::Whole);
+    const std::wstring target = widePath(to, ShortPath::Whole);
+    if (whileHeld(HeldSays::AccessDeniedToo, [&] {
+            return call("ReplaceFileW", [&] {
+                return ::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
+                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                     != 0;
             });
         }))
-        throwLastError();
+        return;
+    const DWORD error = ::GetLastError();
+    // Removed by someone else since it was looked at: nothing is left to replace.
+    if (error == ERROR_FILE_NOT_FOUND && moveFile(source, target, 0))
+        return;
+    // A name it cannot take, though the file was made under it: Wine's ReplaceFileW moves the
+    // old file aside through a name of at most 260 characters. The rename replaces it as well.
+    if ((error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY)
+        && moveFile(source, target, MOVEFILE_REPLACE_EXISTING))
+        return;
+    ::SetLastError(error);
+    throwLastError();
+}
+
+bool PlaceNewName(const QByteArray& from, const QByteArray& to)
+{
+    if (moveFile(widePath(from), widePath(to), 0))
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throwLastError();
 }
 
 bool RemoveName(const QByteArray& path)
 {
     const std::wstring name = widePath(path);
-    if (whileHeld(true,
+    if (whileHeld(HeldSays::AccessDeniedToo,
             [&] { return call("DeleteFileW", [&] { return ::DeleteFileW(name.c_str()) != 0; }); }))
         return true;
     if (isMissing(::GetLastError()))
@@ -373,8 +470,65 @@ QByteArrayList FolderEntries(const QByteArray& folder)
     return names;
 }
 
-// Links are rare on Windows and its calls follow them: the name is the file.
-QByteArray FinalPath(const QByteArray& name) { return name; }
+namespace {
+
+// The path without its long form's prefix: "\\?\C:\..." is "C:\...", "\\?\UNC\server\..." is
+// "\\server\...". widePath gives the prefix back where the path needs it.
+std::wstring withoutLongPrefix(const std::wstring& path)
+{
+    if (path.starts_with(L"\\\\?\\UNC\\"))
+        return L"\\\\" + path.substr(8);
+    if (path.starts_with(L"\\\\?\\"))
+        return path.substr(4);
+    return path;
+}
+
+// The path of the file a handle has open, every link followed.
+std::optional<std::wstring> finalPathOf(HANDLE handle)
+{
+    constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD size = ::GetFinalPathNameByHandleW(handle, nullptr, 0, kFlags);
+    if (size == 0)
+        return std::nullopt;
+    std::wstring path(size, L'\0');
+    const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), size, kFlags);
+    if (length == 0 || length >= size)
+        return std::nullopt;
+    path.resize(length);
+    return withoutLongPrefix(path);
+}
+
+} // namespace
+
+// The file opened is the one the links lead to; its path is asked of the handle. A name that
+// leads to no file is taken as it is: a link to a file that does not exist is replaced by the
+// file saved.
+QByteArray FinalPath(const QByteArray& name)
+{
+    const std::wstring given = widePath(name);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    whileHeld(HeldSays::SharingViolation, [&] {
+        handle = ::CreateFileW(given.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    if (handle == INVALID_HANDLE_VALUE) {
+        if (isMissing(::GetLastError()))
+            return name;
+        throwLastError();
+    }
+    const std::optional<std::wstring> final = finalPathOf(handle);
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(handle);
+    if (!final)
+        throw accessErrorOf(error);
+    // The name itself when it is no link: a message quotes it as the user knows it.
+    if (::CompareStringOrdinal(
+            final->c_str(), -1, withoutLongPrefix(fullPathOf(given)).c_str(), -1, TRUE)
+        == CSTR_EQUAL)
+        return name;
+    return QString::fromStdWString(*final).toUtf8();
+}
 
 std::optional<FileMode> ExistingPermissions(const QByteArray& path)
 {
@@ -389,8 +543,7 @@ std::optional<FileMode> ReplaceableMode(const QByteArray& target)
         return std::nullopt;
     if (!isRegular(*attributes) || (*attributes & FILE_ATTRIBUTE_READONLY))
         throw AccessError(AccessCode::AccessDenied);
-    const HANDLE probe
-        = createFile(target, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false);
+    const HANDLE probe = createFile(target, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (probe == INVALID_HANDLE_VALUE)
         throwLastError();
     ::CloseHandle(probe);

@@ -175,9 +175,9 @@ std::optional<QByteArray> contentOf(const QByteArray& path)
     }
 }
 
-// The bits a new career file and its lock's companion take: the file's own, or, before there
-// is one, those of the data file it stands beside, so that whoever may change one may change
-// the other.
+// The bits a new career file and its lock's companion are made beside (ModeBeside): the file's
+// own, or, before there is one, those of the data file it stands beside, so that whoever may
+// change one may change the other.
 std::optional<FileMode> sharedMode(const QByteArray& path)
 {
     if (const std::optional<FileMode> own = ExistingPermissions(path))
@@ -190,15 +190,18 @@ void saveUnderLock(const QString& name, const SavedCareerInputs& inputs)
     const QByteArray path = FinalPath(kCareerFileName);
     const std::optional<FileMode> shared = sharedMode(path);
     const FileLock lock(path, shared);
-    // What another copy saved since this one read the file is kept: it is read again here.
-    const std::optional<QByteArray> content = contentOf(path);
-    SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
-    SavedCareerInputs saved = inputs;
-    saved.unknown = careers.value(name).unknown;
-    careers.insert(name, saved);
-    const std::optional<FileMode> mode = ReplaceableMode(path);
-    RemoveLeftoverTemporaries(path);
-    ReplaceFile(path, CareerFileText(careers), mode ? mode : shared);
+    RereadIfAppeared([&] {
+        // What another copy saved since this one read the file is kept: it is read again here.
+        const std::optional<QByteArray> content = contentOf(path);
+        SavedCareers careers = content ? ReadCareerFileText(*content) : SavedCareers {};
+        SavedCareerInputs saved = inputs;
+        saved.unknown = careers.value(name).unknown;
+        careers.insert(name, saved);
+        const std::optional<FileMode> mode = ReplaceableMode(path);
+        RemoveLeftoverTemporaries(path);
+        WriteWholeFile(path, CareerFileText(careers), mode,
+            shared ? std::optional(ModeBeside(*shared)) : std::nullopt);
+    });
 }
 
 } // namespace

@@ -65,6 +65,6 @@ SavedCareers ReadCareerFile();
 // in French, as a failure of this file (a CareerFileError), but for another copy holding the
 // lock (FileBusyError) and a lock's companion this account may not open (LockCompanionError).
 // The fields of the name that this version does not know are kept as the file has them.
-// A new file takes the data file's permission bits. A file replaced whose folder the disk did
-// not confirm is an UnconfirmedChangeError: the inputs are saved.
+// A new file takes the bits ModeBeside gives for the data file's. A file replaced whose folder
+// the disk did not confirm is an UnconfirmedChangeError: the inputs are saved.
 void SaveCareerInputs(const QString& name, const SavedCareerInputs& inputs);

@@ -32,7 +32,7 @@ void WriteDataFile(const DataFileLock& lock, std::span<const IdentityRecord> rec
 {
     const std::optional<FileMode> mode = ReplaceableMode(lock.path());
     RemoveLeftoverTemporaries(lock.path());
-    ReplaceFile(lock.path(), bytesOf(records), mode);
+    WriteWholeFile(lock.path(), bytesOf(records), mode);
 }
 
 void WriteDataFile(std::span<const IdentityRecord> records)

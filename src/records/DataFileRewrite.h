@@ -32,7 +32,9 @@ private:
 // AccessError. A data file reached through a symbolic link is replaced where it lies; a link
 // into a folder that does not exist (a key not plugged in) is an error. A read-only data file,
 // and a name that is no regular file, are refused with "Accès au fichier refusé". Under the
-// lock, the temporary files that killed saves left are removed first.
+// lock, the temporary files that killed saves left are removed first. Where the lock found no
+// data file, the new one is put in place only if there is still none: one that appeared is a
+// FileAppearedError, nothing changed.
 void WriteDataFile(const DataFileLock& lock, std::span<const IdentityRecord> records);
 // The same, the lock taken for this rewrite alone.
 void WriteDataFile(std::span<const IdentityRecord> records);

@@ -3,6 +3,7 @@
 #include "DataFile.h"
 #include "DataFileRewrite.h"
 #include "ParcovalError.h"
+#include "files/FileReplacement.h"
 #include "files/UnconfirmedChange.h"
 
 #include <algorithm>
@@ -34,6 +35,30 @@ void commit(RecordTable& table, const RecordTable& changed, const QString& done,
     table = changed;
 }
 
+// The save, the lock held: the table reloaded, the record of that name updated or appended,
+// the file rewritten.
+SaveOutcome saveUnder(const DataFileLock& lock, RecordTable& table, const QString& stored,
+    const std::function<void(IdentityRecord&)>& take)
+{
+    table = reloadedUnder(lock, table);
+    RecordTable saved = table;
+    SaveOutcome outcome = SaveOutcome::Updated;
+    if (const auto number = saved.find(stored)) {
+        take(saved.slot(*number));
+    } else {
+        if (saved.count >= RecordTable::kCapacity)
+            throw ParcovalError(QStringLiteral("Impossible d'enregistrer plus de 100 identités."));
+        IdentityRecord& added = saved.slot(saved.count + 1);
+        WriteField(added, RecordField::Name, stored);
+        take(added);
+        ++saved.count;
+        outcome = SaveOutcome::Added;
+    }
+    commit(table, saved, QStringLiteral("La fiche est enregistrée"),
+        [&] { RewriteDataFile(lock, saved); });
+    return outcome;
+}
+
 } // namespace
 
 QString VisibleName(const QString& name)
@@ -56,27 +81,11 @@ QString StoredName(const QString& name)
 SaveOutcome SaveRecord(
     RecordTable& table, const QString& name, const std::function<void(IdentityRecord&)>& take)
 {
-    const QString stored = StoredName(name);
     // Another copy of the program may have changed the file since it was read: it is read
     // again, changed and rewritten under the lock, so that no copy undoes another's save.
     const DataFileLock lock;
-    table = reloadedUnder(lock, table);
-
-    RecordTable saved = table;
     SaveOutcome outcome = SaveOutcome::Updated;
-    if (const auto number = saved.find(stored)) {
-        take(saved.slot(*number));
-    } else {
-        if (saved.count >= RecordTable::kCapacity)
-            throw ParcovalError(QStringLiteral("Impossible d'enregistrer plus de 100 identités."));
-        IdentityRecord& added = saved.slot(saved.count + 1);
-        WriteField(added, RecordField::Name, stored);
-        take(added);
-        ++saved.count;
-        outcome = SaveOutcome::Added;
-    }
-    commit(table, saved, QStringLiteral("La fiche est enregistrée"),
-        [&] { RewriteDataFile(lock, saved); });
+    RereadIfAppeared([&] { outcome = saveUnder(lock, table, StoredName(name), take); });
     return outcome;
 }
 

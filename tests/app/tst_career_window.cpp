@@ -4,6 +4,7 @@
 #include "app/career/CareerWindow.h"
 #include "app/sheets/PagedOutput.h"
 #include "controls/CalendarDateEdit.h"
+#include "support/FailingFolderFlush.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -546,6 +547,37 @@ private slots:
             QTest::keyClick(career, Qt::Key_Escape);
             QTRY_VERIFY(alive.isNull());
         }
+    }
+
+    // Inputs saved, whose folder the disk did not confirm, are told as saved, and closing asks
+    // nothing more.
+    void unconfirmedSaveCountsAsSaved()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows ne vide pas les dossiers : aucun changement n'y reste à confirmer.");
+#endif
+        WindowFixture window({ kAlbert });
+        window.start();
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        QPointer<CareerWindow> alive(career);
+        {
+            const FailingFolderFlush failing;
+            ScriptedAnswers answers({ ClickButton(QStringLiteral("OK")) });
+            part<QPushButton>(career, "saveButton")->click();
+            QCOMPARE(answers.seen,
+                QStringList { UnconfirmedMessage(
+                    QStringLiteral("Les données de carrière sont enregistrées")) });
+        }
+        QVERIFY(FileBytes(QStringLiteral("DatProf-carriere.json")).contains("2022-09-01"));
+        QCOMPARE(labelText(career, "statusLabel"),
+            QStringLiteral("Données enregistrées pour «\u00a0Albert\u00a0» dans "
+                           "«\u00a0DatProf-carriere.json\u00a0»."));
+        const ScriptedAnswers none;
+        QTest::keyClick(career, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(none.seen, QStringList());
     }
 
     // Nothing changed, or all of it saved: closing asks nothing.

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "records/RecordOperations.h"
+#include "support/FailingFolderFlush.h"
 
 #include <QMessageBox>
 
@@ -323,6 +324,46 @@ private slots:
         QStringList listed = file;
         listed.sort(Qt::CaseInsensitive);
         QCOMPARE(window.names()->names(), listed);
+    }
+
+    // A change made, whose folder the disk did not confirm, is told as made, and the list shows
+    // it as the file holds it.
+    void unconfirmedChangeShowsInTheList_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("enregistrement")
+            << "Button2" << QStringList { "Albert", "Bruno", "Zoé" }
+            << UnconfirmedMessage(QStringLiteral("La fiche est enregistrée"));
+        QTest::newRow("suppression")
+            << "Button3" << QStringList { "Albert" }
+            << UnconfirmedMessage(QStringLiteral("La fiche est supprimée"));
+    }
+    void unconfirmedChangeShowsInTheList()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows ne vide pas les dossiers : aucun changement n'y reste à confirmer.");
+#endif
+        QFETCH(QString, button);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, told);
+        WindowFixture window({ kZoe, kAlbert });
+        window.start();
+        window.names()->setNameText(QStringLiteral("Zoé"));
+        ScriptedAnswers answers({ button == u"Button3" ? ClickButton(QStringLiteral("Yes"))
+                                                       : EnterName(QStringLiteral("Bruno")),
+            ClickButton(QStringLiteral("OK")) });
+        {
+            const FailingFolderFlush failing;
+            window.edit<QPushButton>(qPrintable(button))->click();
+        }
+        QCOMPARE(answers.seen.value(1), told);
+        QCOMPARE(window.names()->names(), listed);
+        QCOMPARE(window.form().records().count, listed.size());
+        QStringList inFile = NamesInFile();
+        inFile.sort(Qt::CaseInsensitive);
+        QCOMPARE(inFile, listed);
     }
 
     // A delete whose rewrite fails says so and leaves the table, the list and the file as they

@@ -1,6 +1,8 @@
 #include "ParcovalError.h"
 #include "app/sheets/PagedOutput.h"
 #include "app/sheets/RecordSheet.h"
+#include "support/FailingFolderFlush.h"
+#include "support/TestRecords.h"
 
 #include <QPrinter>
 #include <QtTest>
@@ -186,31 +188,54 @@ private slots:
             QFAIL("aucune erreur");
         } catch (const ParcovalError& error) {
             QCOMPARE(error.message(),
-                QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(pdf));
+                QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 » : Fichier "
+                               "introuvable.")
+                    .arg(pdf));
         }
         QVERIFY(!QFile::exists(pdf));
     }
 
     // The PDF is on the disk once it is reported saved: a failed flush of the file, or of its
-    // folder once it has its name, is reported, and a file not flushed never takes the name.
+    // folder once it has its name, is reported with its reason, and a file not flushed never
+    // takes the name. A file in place whose folder the disk did not confirm is told as made.
     void failedFlushIsReported_data()
     {
         QTest::addColumn<QString>("injected");
-        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("sans défaillance") << QString() << false << true;
-        QTest::newRow("fichier non vidé sur le disque") << "fdatasync:error=EIO" << true << false;
-        QTest::newRow("disque plein au vidage") << "fdatasync:error=ENOSPC" << true << false;
-        QTest::newRow("dossier non vidé sur le disque") << "fsync:error=EIO" << true << true;
-        QTest::newRow("nom refusé") << "rename:error=EACCES" << true << false;
+        const QString failed
+            = QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 » : ");
+        QTest::newRow("sans défaillance") << QString() << false << "ok" << true;
+        QTest::newRow("fichier non vidé sur le disque")
+            << "fdatasync:error=EIO" << false << failed + "Erreur E/S 1117." << false;
+        QTest::newRow("disque plein au vidage")
+            << "fdatasync:error=ENOSPC" << true << failed + "Disque plein." << true;
+        QTest::newRow("dossier non vidé sur le disque")
+            << "fsync:error=EIO" << false
+            << UnconfirmedMessage(QStringLiteral("La fiche est enregistrée dans « %1 »")) << true;
+        QTest::newRow("dossier non vidé, ancien fichier remplacé")
+            << "fsync:error=EIO" << true
+            << UnconfirmedMessage(QStringLiteral("La fiche est enregistrée dans « %1 »")) << true;
+        QTest::newRow("nom refusé")
+            << "renameat2:error=EACCES" << false << failed + "Accès au fichier refusé." << false;
+        QTest::newRow("remplacement refusé")
+            << "rename:error=EACCES" << true << failed + "Accès au fichier refusé." << true;
     }
     void failedFlushIsReported()
     {
         QFETCH(QString, injected);
-        QFETCH(bool, reported);
+        QFETCH(bool, existing);
+        QFETCH(QString, told);
         QFETCH(bool, saved);
         const QString pdf = m_directory.filePath(QStringLiteral("vidée.pdf"));
         QFile::remove(pdf);
+        const QByteArray old("%PDF-1.4 ancienne");
+        if (existing) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
         QStringList arguments { "-f", "-qq", "-o", "/dev/null" };
         if (!injected.isEmpty())
             arguments << "-e"
@@ -223,11 +248,12 @@ private slots:
         probe.start(QStringLiteral("strace"), arguments + QStringList { "--", SHEET_PROBE, pdf });
         QVERIFY(probe.waitForFinished(30000));
         const QString output = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-        QCOMPARE(probe.exitCode(), reported ? 3 : 0);
-        QCOMPARE(output,
-            reported ? QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(pdf)
-                     : QStringLiteral("ok"));
+        QCOMPARE(output, told.arg(pdf));
+        QCOMPARE(probe.exitCode(), told == u"ok" ? 0 : 3);
         QCOMPARE(QFile::exists(pdf), saved);
+        // A failure leaves the old file whole.
+        if (existing && told.startsWith(u"La fiche n'a pas"))
+            QCOMPARE(FileBytes(pdf), old);
         // Nothing else is left in the folder, no temporary file either.
         QCOMPARE(QDir(m_directory.path())
                      .entryList({ QStringLiteral("vidée*"), QStringLiteral(".vidée*") },

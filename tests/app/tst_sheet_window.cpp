@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(QDir::current().entryList(QDir::Files), before);
     }
 
-    // A file that cannot be written is reported by its name.
+    // A file that cannot be written is reported by its name, with the system's reason: a folder
+    // that does not exist.
     void unwritablePdfIsReported()
     {
         WindowFixture window({ kAlbert });
@@ -116,8 +117,13 @@ private slots:
         const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("absent/fiche.pdf"));
         ScriptedAnswers answers({ SaveAs(pdf), ClickButton(QStringLiteral("OK")) });
         window.form().findChild<QAction*>(QStringLiteral("EnregistrerlaficheenPDF1"))->trigger();
-        QCOMPARE(answers.seen.value(1),
-            QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 ».").arg(pdf));
+        const QString failed
+            = QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 » : ");
+        // Linux says that the file is not found, Windows that its path is not.
+        QVERIFY2(answers.seen.value(1) == failed.arg(pdf) + QStringLiteral("Fichier introuvable.")
+                || answers.seen.value(1)
+                    == failed.arg(pdf) + QStringLiteral("Nom de fichier incorrect."),
+            qPrintable(answers.seen.value(1)));
         QVERIFY(!QFile::exists(pdf));
     }
 };

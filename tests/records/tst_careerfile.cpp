@@ -228,6 +228,24 @@ private slots:
         QCOMPARE(NameInMessage(QStringLiteral("DUPONT Marie")), QStringLiteral("DUPONT Marie"));
     }
 
+    // A name of up to 40 characters is quoted whole; a longer one, its first 40 and "…".
+    void nameInMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted");
+        const QString forty = QStringLiteral("DUPONT-LEFÈVRE Marie-Christine Éléonore ");
+        QTest::newRow("39") << forty.left(39) << forty.left(39);
+        QTest::newRow("40") << forty << forty;
+        QTest::newRow("41") << forty + u'X' << forty + u'…';
+        QTest::newRow("vide") << QString() << QString();
+    }
+    void nameInMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        QCOMPARE(NameInMessage(name), quoted);
+    }
+
     // A failure to reach the file, or to take its lock, reads as a failure of that file.
     void failuresToReachTheFileAreItsOwn_data()
     {

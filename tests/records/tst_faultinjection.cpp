@@ -148,8 +148,8 @@ Outcome runProbe(
 
 // Calls that an interruption by a signal does not fail: they are made again, or (close) have
 // done their work all the same.
-const QStringList kRetried { "openat", "read", "write", "fdatasync", "fsync", "rename", "fcntl",
-    "close" };
+const QStringList kRetried { "openat", "read", "write", "fdatasync", "fsync", "rename", "renameat2",
+    "fcntl", "close" };
 
 // Whether the row of this index belongs to the shard PARCOVAL_FAULT_SHARD names ("k/n"); all
 // rows do without one.
@@ -630,6 +630,53 @@ private slots:
         QVERIFY(file);
         QCOMPARE(file->keys(),
             (QStringList { "Personne 001", "Personne 002", "Personne 003", "Premier" }));
+    }
+
+    // A first save, which found no file under the lock, never replaces one that appeared before
+    // its file takes the name: a colleague's, which a network share's client had not shown yet,
+    // or an older program's, which takes no lock. It reads that file and saves into it.
+    void firstSaveKeepsAFileThatAppeared_data()
+    {
+        QTest::addColumn<QStringList>("operation");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("fiche") << QStringList { "save", "Premier" } << kDataFile
+                               << QStringList { "Personne 001", "Personne 002", "Personne 003",
+                                      "Premier" };
+        QTest::newRow("carrière") << QStringList { "career-save", "Premier", "7" } << kCareerFile
+                                  << QStringList { "Personne 001", "Personne 002", "Personne 003",
+                                         "Premier" };
+    }
+    void firstSaveKeepsAFileThatAppeared()
+    {
+        QFETCH(QStringList, operation);
+        QFETCH(QString, changed);
+        QFETCH(QStringList, kept);
+        const Sandbox sandbox(std::nullopt, false, changed);
+        QProcess save;
+        startProbe(save, sandbox, operation,
+            { "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2", "-e",
+                "inject=renameat2:delay_enter=1500000" });
+        QVERIFY(begun(save));
+        const QString pending = u'.' + changed + QStringLiteral(".*.tmp");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(sandbox.path()).entryList({ pending }, QDir::Files | QDir::Hidden).size(), 1,
+            5000);
+        // The colleague's file, in place before the held save gives its own the name.
+        {
+            QFile colleague(sandbox.path() + u'/' + changed);
+            QVERIFY(colleague.open(QIODevice::NewOnly));
+            const QByteArray bytes = changed == kDataFile ? recordsOf(3) : careersOf(3);
+            QCOMPARE(colleague.write(bytes), bytes.size());
+        }
+        QVERIFY(save.waitForFinished(20000));
+        QCOMPARE(lastLine(save), QStringLiteral("ok"));
+        const FileState file = sandbox.state();
+        QVERIFY(file);
+        const QStringList names = changed == kDataFile ? appraisalsByName(file)->keys()
+                                                       : ReadCareerFileText(*file).keys();
+        QCOMPARE(names, kept);
+        QCOMPARE(sandbox.strays(), QStringList {});
     }
 
     // The new content is on the disk before it takes the file's name (its temporary file's data

@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(NamesInFile(),
             (QStringList { "Personne 1", "Personne 2", "Personne 3", "Premier", "Second" }));
     }
+
+    // A career file made beside a data file that is read-only for everyone takes the data
+    // file's read bits and always its maker's write: its maker saves into it again, and once
+    // the data file is shared again a colleague may read it.
+    void aCareerFileMadeBesideAReadOnlyDataFileKeepsItsMaker()
+    {
+        QCOMPARE(::chmod(QFile::encodeName(kDataFile).constData(), 0444), 0);
+        for (const char* echelon : { "5", "6" })
+            QCOMPARE(lastLineOf(RunProbeAs(QStringLiteral(DATAFILE_PROBE), kFirst,
+                         { "career-save", "Premier", QString::fromLatin1(echelon) })),
+                QStringLiteral("ok"));
+        QCOMPARE(modeOf(QString::fromLatin1(kCareerFileName)), mode_t(0644));
+        QCOMPARE(modeOf(QStringLiteral(".DatProf-carriere.json.lock")), mode_t(0644));
+        const QByteArray text = FileBytes(QString::fromLatin1(kCareerFileName));
+        QCOMPARE(ReadCareerFileText(text).value(QStringLiteral("Premier")).echelon, 6);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSharedFolder)

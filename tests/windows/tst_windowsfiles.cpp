@@ -1,14 +1,15 @@
-// The records layer on Windows, through its own calls: each call failing as Windows makes it
-// fail, a file another program holds, the read-only attribute, accented and long paths, and two
-// copies of the program saving at once.
+// The file layer on Windows, through its own calls: each call failing as Windows makes it fail, a
+// file another program holds, the read-only attribute, accented and long paths, links, a file
+// that appears under a first save, and copies of the program saving at once.
 #include "support/TestRecords.h"
 #include "support/WorkingDirectory.h"
 
 #include "files/AccessError.h"
+#include "files/FileCallFaults.h"
+#include "files/FileLock.h"
+#include "files/FileReplacement.h"
 #include "records/CareerFile.h"
 #include "records/DataFileRewrite.h"
-#include "files/FileCallFaults.h"
-#include "files/FileReplacement.h"
 #include "records/RecordOperations.h"
 
 #include "ParcovalError.h"
@@ -18,9 +19,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <windows.h>
-// Windows names a call of its own so; here it is the records layer's.
-#undef ReplaceFile
 
 namespace {
 
@@ -118,6 +121,72 @@ private:
     HANDLE m_handle;
 };
 
+// Records every call the file layer makes, by name, in order.
+class CallLog {
+public:
+    CallLog()
+    {
+        InjectFileCallFaults([this](const char* made) -> std::optional<unsigned long> {
+            m_calls << QString::fromLatin1(made);
+            return std::nullopt;
+        });
+    }
+    ~CallLog() { InjectFileCallFaults({}); }
+    CallLog(const CallLog&) = delete;
+    CallLog& operator=(const CallLog&) = delete;
+
+    const QStringList& calls() const { return m_calls; }
+
+private:
+    QStringList m_calls;
+};
+
+// Runs `appear` once, just before the first call of that name: what another computer does at
+// that moment.
+class BeforeCall {
+public:
+    BeforeCall(const char* call, std::function<void()> appear)
+    {
+        InjectFileCallFaults([=, this](const char* made) -> std::optional<unsigned long> {
+            if (!m_done && qstrcmp(made, call) == 0) {
+                m_done = true;
+                appear();
+            }
+            return std::nullopt;
+        });
+    }
+    ~BeforeCall() { InjectFileCallFaults({}); }
+    BeforeCall(const BeforeCall&) = delete;
+    BeforeCall& operator=(const BeforeCall&) = delete;
+
+private:
+    bool m_done = false;
+};
+
+// The path Windows finally opens for a name, its links followed.
+QString finalPathOf(const QString& name)
+{
+    const HANDLE handle = ::CreateFileW(QDir::toNativeSeparators(name).toStdWString().c_str(), 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    wchar_t path[4096];
+    const DWORD length = ::GetFinalPathNameByHandleW(handle, path, 4096, 0);
+    ::CloseHandle(handle);
+    return QString::fromWCharArray(path, int(length));
+}
+
+// A symbolic link as a Linux share serves it: Wine follows Linux's links, and its own
+// CreateSymbolicLinkW makes none, so Linux's ln makes it.
+const QString kLinuxLn = QStringLiteral("Z:/bin/ln");
+
+// Wine does not see a Linux program end: the link is waited for, not the program.
+void linuxLink(const QString& target, const QString& link)
+{
+    QProcess::startDetached(kLinuxLn, { QStringLiteral("-s"), target, link });
+}
+
 // The appraisal of each record of the data file, by name.
 QHash<QString, QString> appraisalsInFile()
 {
@@ -184,16 +253,20 @@ private slots:
         QTest::newRow("close: network name deleted")
             << QByteArray("CloseHandle") << 1 << (unsigned long)ERROR_NETNAME_DELETED
             << QStringLiteral("Erreur E/S 1117");
-        QTest::newRow("rename: held")
-            << QByteArray("MoveFileExW") << 1 << (unsigned long)ERROR_SHARING_VIOLATION << inUse;
-        QTest::newRow("rename: refused")
-            << QByteArray("MoveFileExW") << 1 << (unsigned long)ERROR_ACCESS_DENIED
+        QTest::newRow("replace: held")
+            << QByteArray("ReplaceFileW") << 1 << (unsigned long)ERROR_SHARING_VIOLATION << inUse;
+        QTest::newRow("replace: old file not removable")
+            << QByteArray("ReplaceFileW") << 1 << 1175ul << inUse;
+        QTest::newRow("replace: refused")
+            << QByteArray("ReplaceFileW") << 1 << (unsigned long)ERROR_ACCESS_DENIED
             << QStringLiteral("Accès au fichier refusé");
-        QTest::newRow("rename: write protected")
-            << QByteArray("MoveFileExW") << 1 << (unsigned long)ERROR_WRITE_PROTECT
+        QTest::newRow("replace: write protected")
+            << QByteArray("ReplaceFileW") << 1 << (unsigned long)ERROR_WRITE_PROTECT
             << QStringLiteral("Accès au fichier refusé");
-        QTest::newRow("rename: unknown error")
-            << QByteArray("MoveFileExW") << 1 << (unsigned long)ERROR_FILE_CORRUPT
+        QTest::newRow("replace: new file not movable")
+            << QByteArray("ReplaceFileW") << 1 << 1176ul << QStringLiteral("Erreur E/S 1176");
+        QTest::newRow("replace: unknown error")
+            << QByteArray("ReplaceFileW") << 1 << (unsigned long)ERROR_FILE_CORRUPT
             << QStringLiteral("Erreur E/S 1392");
     }
     void failedCallLeavesTheOldFile()
@@ -228,14 +301,16 @@ private slots:
         QTest::addColumn<unsigned long>("error");
         QTest::addColumn<int>("times");
         QTest::addColumn<bool>("saves");
-        QTest::newRow("rename held a moment")
-            << QByteArray("MoveFileExW") << (unsigned long)ERROR_SHARING_VIOLATION << 5 << true;
-        QTest::newRow("rename refused a moment (antivirus)")
-            << QByteArray("MoveFileExW") << (unsigned long)ERROR_ACCESS_DENIED << 5 << true;
+        QTest::newRow("replace held a moment")
+            << QByteArray("ReplaceFileW") << (unsigned long)ERROR_SHARING_VIOLATION << 5 << true;
+        QTest::newRow("replace refused a moment (antivirus)")
+            << QByteArray("ReplaceFileW") << (unsigned long)ERROR_ACCESS_DENIED << 5 << true;
+        QTest::newRow("old file not removable a moment")
+            << QByteArray("ReplaceFileW") << 1175ul << 5 << true;
         QTest::newRow("old file held a moment")
             << QByteArray("CreateFileW") << (unsigned long)ERROR_SHARING_VIOLATION << 5 << true;
-        QTest::newRow("rename held for good")
-            << QByteArray("MoveFileExW") << (unsigned long)ERROR_SHARING_VIOLATION << -1 << false;
+        QTest::newRow("replace held for good")
+            << QByteArray("ReplaceFileW") << (unsigned long)ERROR_SHARING_VIOLATION << -1 << false;
     }
     void heldFile()
     {
@@ -309,6 +384,9 @@ private slots:
         QTest::addColumn<int>("depth");
         QTest::newRow("accents") << QStringLiteral("Élèves de l'été – ŒUVRE ø") << 1;
         QTest::newRow("longer than 260") << QStringLiteral("dossier de l'école numéro %1") << 12;
+        // The data file's name is short, the folder of 250 characters is the current one: the
+        // temporary file's whole path crosses the limit where the name given does not.
+        QTest::newRow("current folder of 250") << QStringLiteral("dossier de l'école") << 0;
     }
     void pathsWithAccentsAndLength()
     {
@@ -319,40 +397,184 @@ private slots:
         QString path = directory.path();
         for (int level = 1; level <= depth; ++level)
             path += u'/' + (folder.contains(u"%1") ? folder.arg(level) : folder);
+        // Folders of 60 characters, the last one what is left to reach 250.
+        while (depth == 0 && path.size() < 250) {
+            const qsizetype last = 250 - path.size() - 1;
+            path += u'/'
+                + folder.left(last < 121 ? last : 60).leftJustified(last < 121 ? last : 60, u'x');
+        }
+        QVERIFY(depth != 0 || path.size() == 250);
         QVERIFY(QDir().mkpath(path));
         const QString page = path + QStringLiteral("/fiche «Zoé».pdf");
         QVERIFY(depth == 1 || page.size() > MAX_PATH);
-        ReplaceFile(PathBytes(page), "%PDF-1.4 essai", ReplaceableMode(PathBytes(page)));
-        ReplaceFile(PathBytes(page), "%PDF-1.4 seconde", ReplaceableMode(PathBytes(page)));
+        WriteWholeFile(PathBytes(page), "%PDF-1.4 essai", ReplaceableMode(PathBytes(page)));
+        WriteWholeFile(PathBytes(page), "%PDF-1.4 seconde", ReplaceableMode(PathBytes(page)));
         QCOMPARE(ReadExistingFile(PathBytes(page)), QByteArray("%PDF-1.4 seconde"));
         QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("fiche «Zoé».pdf") });
-        if (depth == 1) {
+        if (depth <= 1) {
             QVERIFY(QDir::setCurrent(path));
             QCOMPARE(saved(QStringLiteral("Zoé")), QString());
-            QCOMPARE(NamesInFile(), QStringList { QStringLiteral("Zoé") });
+            QCOMPARE(saved(QStringLiteral("Albert")), QString());
+            QCOMPARE(NamesInFile(), (QStringList { "Zoé", "Albert" }));
             QVERIFY(QDir::setCurrent(directory.path()));
         }
     }
 
-    // Two copies of the program saving and deleting in the same folder at once: each change
-    // is made whole or refused as busy, and none undoes the other's.
-    void twoCopiesAtOnce()
+    // A file replaced keeps what Windows keeps with it only through ReplaceFileW: its
+    // permissions, owner and attributes. Wine keeps none of them (its ReplaceFileW renames), so
+    // the calls are checked: a file that exists is replaced by ReplaceFileW, a first save is
+    // moved into place without replacing anything, and the lock is released before the
+    // companion is closed.
+    void callsOfASave_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QString>("never");
+        QTest::newRow("over an existing file")
+            << true << QStringList { "LockFileEx", "ReplaceFileW", "UnlockFileEx" }
+            << QStringLiteral("MoveFileExW");
+        QTest::newRow("first save")
+            << false << QStringList { "LockFileEx", "MoveFileExW", "UnlockFileEx" }
+            << QStringLiteral("ReplaceFileW");
+    }
+    void callsOfASave()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QStringList, made);
+        QFETCH(QString, never);
+        const WorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        if (existing)
+            QCOMPARE(saved(QStringLiteral("Zoé")), QString());
+        QStringList calls;
+        {
+            const CallLog log;
+            QCOMPARE(saved(QStringLiteral("Albert")), QString());
+            calls = log.calls();
+        }
+        qsizetype at = 0;
+        for (const QString& call : made) {
+            at = calls.indexOf(call, at);
+            QVERIFY2(at >= 0, qPrintable(call + " : " + calls.join(u' ')));
+        }
+        QVERIFY2(!calls.contains(never), qPrintable(calls.join(u' ')));
+        QCOMPARE(calls.count(QStringLiteral("UnlockFileEx")), 1);
+    }
+
+    // A file that appears between a first save's look and its move, as a network share's client
+    // can hide a colleague's new file for a few seconds, is never replaced: the save reads it
+    // and saves into it; a PDF is refused with the reason.
+    void firstSaveNeverReplaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fiche") << QStringLiteral("fiche");
+        QTest::newRow("carrière") << QStringLiteral("carrière");
+        QTest::newRow("PDF") << QStringLiteral("PDF");
+    }
+    void firstSaveNeverReplaces()
+    {
+        QFETCH(QString, kind);
+        const WorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        const QString page = QStringLiteral("fiche.pdf");
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        SavedCareerInputs inputs;
+        inputs.grade = QStringLiteral("classe_normale");
+        inputs.echelon = 5;
+        inputs.since = QStringLiteral("2022-09-01");
+        const BeforeCall colleague("MoveFileExW", [&] {
+            if (kind == u"fiche") {
+                const IdentityRecord record = named(QStringLiteral("Collègue"));
+                write(QString::fromLatin1(kDataFileName),
+                    QByteArray(
+                        reinterpret_cast<const char*>(record.bytes.data()), IdentityRecord::kSize));
+            } else if (kind == u"carrière") {
+                write(QString::fromLatin1(kCareerFileName),
+                    CareerFileText({ { QStringLiteral("Collègue"), inputs } }));
+            } else {
+                write(page, "%PDF-1.4 collègue");
+            }
+        });
+        if (kind == u"fiche") {
+            QCOMPARE(saved(QStringLiteral("Albert")), QString());
+            QCOMPARE(NamesInFile(), (QStringList { "Collègue", "Albert" }));
+        } else if (kind == u"carrière") {
+            SaveCareerInputs(QStringLiteral("Albert"), inputs);
+            QCOMPARE(ReadCareerFile().keys(), (QStringList { "Albert", "Collègue" }));
+        } else {
+            try {
+                WriteWholeFile(PathBytes(page), "%PDF-1.4 nôtre", ReplaceableMode(PathBytes(page)));
+                QFAIL("le fichier apparu a été remplacé");
+            } catch (const AccessError& error) {
+                QCOMPARE(error.message(),
+                    QStringLiteral("Un fichier de ce nom est apparu pendant l'enregistrement"));
+            }
+            QCOMPARE(FileBytes(page), QByteArray("%PDF-1.4 collègue"));
+        }
+    }
+
+    // The lock's companion cannot be removed while a copy holds it: a third copy would make
+    // and lock a new one, and two copies would change the file at once.
+    void heldCompanionStays()
     {
         const WorkingDirectory directory;
         QVERIFY(directory.isValid());
-        QProcess copies[2];
-        const QString prefixes[2] = { QStringLiteral("Alpha"), QStringLiteral("Bravo") };
-        for (int copy = 0; copy < 2; ++copy)
-            copies[copy].start(QCoreApplication::applicationDirPath() + "/datafile_probe.exe",
+        const FileLock held(kDataFileName, std::nullopt);
+        QVERIFY(!::DeleteFileW(L".DatProf.pcv.lock"));
+        QCOMPARE(::GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+        QVERIFY(QFile::exists(QStringLiteral(".DatProf.pcv.lock")));
+        QVERIFY_THROWS_EXCEPTION(
+            FileBusyError, FileLock(kDataFileName, std::nullopt, std::chrono::milliseconds(100)));
+    }
+
+    // Copies of the program saving and deleting in one file at once, in its folder or through
+    // links from two others, as colleagues reach a shared file: each change is made whole or
+    // refused as busy, none undoes another's, and the links stay links to the one file.
+    void copiesAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("two copies, one folder") << QStringList { ".", "." };
+        QTest::newRow("three copies, two of them through links")
+            << QStringList { ".", "lien A", "lien B" };
+    }
+    void copiesAtOnce()
+    {
+        QFETCH(QStringList, folders);
+        const WorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        QCOMPARE(saved(QStringLiteral("Départ")), QString());
+        for (const QString& folder : folders) {
+            if (folder == u".")
+                continue;
+            if (!QFile::exists(kLinuxLn))
+                QSKIP("Les liens symboliques sont faits par ln de Linux, sous Wine.");
+            QVERIFY(QDir().mkdir(folder));
+            const QString link = folder + QStringLiteral("/DatProf.pcv");
+            linuxLink(QStringLiteral("../DatProf.pcv"), link);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                finalPathOf(link), finalPathOf(QString::fromLatin1(kDataFileName)), 10000);
+        }
+        const QStringList prefixes { QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+            QStringLiteral("Charlie") };
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (qsizetype copy = 0; copy < folders.size(); ++copy) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->setWorkingDirectory(directory.path() + u'/' + folders[copy]);
+            copies.back()->start(QCoreApplication::applicationDirPath() + "/datafile_probe.exe",
                 { QStringLiteral("many"), prefixes[copy], QStringLiteral("24") });
+        }
         QHash<QString, QString> expected;
         QStringList commonValues;
-        for (QProcess& copy : copies) {
-            QVERIFY(copy.waitForFinished(240000));
-            QCOMPARE(copy.exitCode(), 0);
+        for (const std::unique_ptr<QProcess>& copy : copies) {
+            QVERIFY(copy->waitForFinished(240000));
+            QCOMPARE(copy->exitCode(), 0);
             const QStringList lines
-                = QString::fromUtf8(copy.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+                = QString::fromUtf8(copy->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             // Every operation told, the saves and deletes of 24 rounds, then "ok".
             QVERIFY2(lines.size() > 24 + 8, qPrintable(lines.join(u'\n')));
             QCOMPARE(lines.last().trimmed(), QStringLiteral("ok"));
@@ -378,6 +600,15 @@ private slots:
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QVERIFY2(file.value(it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(strays(), QStringList());
+        // One companion, beside the file itself; each link still leads to it.
+        for (const QString& folder : folders) {
+            if (folder == u".")
+                continue;
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                QStringList { QString::fromLatin1(kDataFileName) });
+            QCOMPARE(finalPathOf(folder + QStringLiteral("/DatProf.pcv")),
+                finalPathOf(QString::fromLatin1(kDataFileName)));
+        }
     }
 };
 

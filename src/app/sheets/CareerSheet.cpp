@@ -137,10 +137,11 @@ void PaintCareerSheet(const CareerSheet& sheet, QPagedPaintDevice& device)
 
 void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName)
 {
-    WritePdfFile(
-        fileName, kTitle, [&sheet](QPagedPaintDevice& device) { PaintCareerSheet(sheet, device); },
-        QStringLiteral(
-            "Le déroulement de carrière n'a pas pu être enregistré dans «\u00a0%1\u00a0»."));
+    WritePdfFile(fileName, kTitle,
+        [&sheet](QPagedPaintDevice& device) { PaintCareerSheet(sheet, device); },
+        { QStringLiteral(
+              "Le déroulement de carrière n'a pas pu être enregistré dans «\u00a0%1\u00a0»"),
+            QStringLiteral("Le déroulement de carrière est enregistré dans «\u00a0%1\u00a0»") });
 }
 
 void PrintCareerSheet(QWidget* window, const CareerSheet& sheet, const QString& suggested)

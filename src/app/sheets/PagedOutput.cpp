@@ -3,6 +3,7 @@
 #include "ParcovalError.h"
 #include "app/dialogs/Presenter.h"
 #include "files/FileReplacement.h"
+#include "files/UnconfirmedChange.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -95,8 +96,8 @@ void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QStr
     PaintPages(device, { SheetPage { bodyHtml, footHtml, {}, 0 } }, failure);
 }
 
-void WritePdfFile(
-    const QString& fileName, const QString& title, const PagePainter& paint, const QString& failure)
+void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
+    const PdfMessages& messages)
 {
     // Made in memory, then saved whole: QPdfWriter alone would not say that a write failed.
     QBuffer pdf;
@@ -114,9 +115,12 @@ void WritePdfFile(
     // takes the name, the folder flushed after; a read-only file is refused.
     try {
         const QByteArray target = PathBytes(fileName);
-        ReplaceFile(target, pdf.data(), ReplaceableMode(target));
-    } catch (const ParcovalError&) {
-        throw ParcovalError(failure.arg(fileName));
+        WriteWholeFile(target, pdf.data(), ReplaceableMode(target));
+    } catch (const FolderFlushError& error) {
+        throw UnconfirmedChangeError(messages.made.arg(fileName), error);
+    } catch (const AccessError& error) {
+        throw ParcovalError(
+            QStringLiteral("%1 : %2.").arg(messages.failed.arg(fileName), error.message()));
     }
 }
 

@@ -32,12 +32,21 @@ void PaintPages(
 void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
     const QString& failure);
 
+// What a PDF's writing is told with, "%1" the file's name, both as a sentence begins: `failed`
+// ("La fiche n'a pas pu être enregistrée dans « %1 »") comes before the reason; `made` ("La
+// fiche est enregistrée dans « %1 »") says that the file is in place but that the disk did not
+// confirm it.
+struct PdfMessages {
+    QString failed;
+    QString made;
+};
+
 // Writes the pages as a PDF file, whole or not at all: made in memory, then replaced as the data
 // file is (a temporary file of its own, flushed to disk before it takes the name, the folder
-// flushed after; a read-only file refused). `failure`, its "%1" the file's name, is raised for
-// any step that fails.
+// flushed after; a read-only file refused, a file that appears meanwhile never replaced). A
+// failure is raised with its reason.
 void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
-    const QString& failure);
+    const PdfMessages& messages);
 
 // Prints on the printer the user chooses in Qt's print dialog, in A4; a cancelled dialog
 // prints nothing.

@@ -86,9 +86,10 @@ void PaintRecordSheet(const RecordSheet& sheet, QPagedPaintDevice& device)
 
 void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName)
 {
-    WritePdfFile(
-        fileName, kTitle, [&sheet](QPagedPaintDevice& device) { PaintRecordSheet(sheet, device); },
-        QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 »."));
+    WritePdfFile(fileName, kTitle,
+        [&sheet](QPagedPaintDevice& device) { PaintRecordSheet(sheet, device); },
+        { QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 »"),
+            QStringLiteral("La fiche est enregistrée dans « %1 »") });
 }
 
 QString RhythmLabel(const QString& caption)
