@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -223,12 +224,25 @@ bool TForm1::event(QEvent* event)
         if (m_applicationFont)
             QGuiApplication::setFont(font());
     }
-    // The first activation only: coming back from a dialog or another program is not a new start.
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        QTimer::singleShot(0, this, Guarded(this, [this] { FormActivate(this); }));
+    // The first showing only, before the window is on the screen: its first frame is the filled
+    // window, even on a desktop that does not activate a new one. Coming back from a dialog, a
+    // minimised state or another program is not a new start.
+    if (event->type() == QEvent::Show && !m_started) {
+        m_started = true;
+        start();
     }
     return QWidget::event(event);
+}
+
+void TForm1::start()
+{
+    try {
+        FormActivate(this);
+    } catch (...) {
+        // Reported once the window is on the screen, in front of it.
+        QTimer::singleShot(0, this,
+            Guarded(this, [error = std::current_exception()] { std::rethrow_exception(error); }));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

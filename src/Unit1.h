@@ -47,7 +47,7 @@ public:
     void ParcovalPE();
     void ParcovalInstit();
 
-    // Records: load at the first activation, select by name, save, delete.
+    // Records: load when the window is first shown, select by name, save, delete.
     void FormActivate(QObject* Sender = nullptr);
     void ComboBox1Change(QObject* Sender = nullptr);
     void Button2Click(QObject* Sender = nullptr);
@@ -81,6 +81,8 @@ protected:
 
 private:
     void wireEvents();
+    // The first showing's work (FormActivate); a failure is reported once the window is shown.
+    void start();
     std::array<DigitFieldEdit*, 4> dateFields() const;
     void handDateRules();
     void setStepIndex(int index);
@@ -95,7 +97,7 @@ private:
 
     Ui::TForm1 ui;
     RecordTable m_records;
-    bool m_activated = false;
+    bool m_started = false;
     // The application's own font while the controls are made, the form's standing in for it.
     std::optional<QFont> m_applicationFont;
 };

@@ -79,7 +79,8 @@ public:
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
-    // Shows the window and waits for its first activation to have run.
+    // Shows the window, which loads the records as it is first shown, and waits for it to be
+    // active.
     void start()
     {
         m_form->show();

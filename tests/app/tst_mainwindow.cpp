@@ -14,7 +14,7 @@ namespace {
 
 enum FontKey { L, V, B };
 
-QWidget* control(QWidget& form, const QString& name) { return form.findChild<QWidget*>(name); }
+QWidget* control(const QWidget& form, const QString& name) { return form.findChild<QWidget*>(name); }
 
 QString textOf(QWidget* widget)
 {
@@ -106,8 +106,8 @@ private slots:
         prepareApplication(*qApp);
     }
     // Each test has a window of its own, as the program starts it: what one test does to it
-    // is not what the next one finds. The tests look at it as it starts, its first activation
-    // possibly still to run.
+    // is not what the next one finds. The tests look at it as it starts, filled as it is first
+    // shown.
     void init()
     {
         m_form = std::make_unique<TForm1>();
@@ -166,7 +166,7 @@ private slots:
         row("Edit3", "QLineEdit", { 359, 201, 80, 24 }, "", V);
         row("Label5", "QLabel", { 454, 205, 102, 16 }, "à l'ancienneté.", L);
         row("Label21", "QLabel", { 324, 245, 99, 16 }, "Ancienneté au", L);
-        row("MaskEdit3", "CalendarDateEdit", { 430, 241, 121, 21 }, "", V);
+        row("MaskEdit3", "CalendarDateEdit", { 430, 241, 121, 21 }, "  /  /  ", V);
         row("Edit6", "QLineEdit", { 324, 275, 24, 24 }, "", V);
         row("Label13", "QLabel", { 353, 279, 10, 16 }, "a", L);
         row("Edit7", "QLineEdit", { 377, 275, 24, 24 }, "", V);
@@ -198,12 +198,13 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(FontKey, font);
-        QWidget* widget = control(*m_form, name);
+        // As designed: the first showing fills the fields and sizes the labels to their texts.
+        const TForm1 designed;
+        QWidget* widget = control(designed, name);
         QVERIFY(widget);
         QVERIFY2(widget->inherits(qPrintable(kind)), widget->metaObject()->className());
         QCOMPARE(widget->geometry(), geometry);
-        if (name != QLatin1String("MaskEdit3")) // filled by the first activation
-            QCOMPARE(textOf(widget), text);
+        QCOMPARE(textOf(widget), text);
         QCOMPARE(widget->font().family(), QStringLiteral("Liberation Sans"));
         QVERIFY(widget->font().bold());
         QCOMPARE(widget->font().pixelSize(), font == B ? 11 : 13);

@@ -135,7 +135,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        // The first activation's work, which writes some captions, is done.
+        // The first showing's work, which writes some captions, is done.
         QCoreApplication::processEvents();
         const QMap<QString, QRect> places = controlPlaces(form);
         const QStringList tabOrder = tabChain(form, places);

@@ -21,6 +21,31 @@ const QString kBlankDateError = QStringLiteral("'  /  /  ' n'est pas une date co
 const QString kDeleteQuestion
     = QStringLiteral("Êtes-vous sûr de vouloir supprimer cette identité ?");
 
+// What the window showed at its first paint; every activation of it is held back, as by a
+// desktop that never activates a new window.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget& window, std::function<QStringList()> look)
+        : m_look(std::move(look))
+    {
+        window.installEventFilter(this);
+    }
+    bool painted() const { return m_seen.has_value(); }
+    QStringList seen() const { return m_seen.value_or(QStringList {}); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen)
+            m_seen = m_look();
+        return event->type() == QEvent::WindowActivate;
+    }
+
+private:
+    std::function<QStringList()> m_look;
+    std::optional<QStringList> m_seen;
+};
+
 } // namespace
 
 class TestRecordsWindow : public QObject {
@@ -42,6 +67,20 @@ private slots:
     }
 
     // The list is sorted, and the window shows its first name's record, not the file's first.
+    // The records are in the window from its first frame, and a window that no activation
+    // ever reaches (a desktop that does not activate a new window) is filled all the same.
+    void filledFromTheFirstFrameWithoutActivation()
+    {
+        WindowFixture window({ kZoe, kAlbert });
+        FirstFrame first(window.form(), [&window] { return window.names()->names(); });
+        window.form().setAttribute(Qt::WA_ShowWithoutActivating);
+        window.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form()));
+        QTRY_VERIFY(first.painted());
+        QCOMPARE(first.seen(), (QStringList { "Albert", "Zoé" }));
+        QCOMPARE(window.names()->nameText(), QStringLiteral("Albert"));
+    }
+
     void loadShowsTheAlphabeticallyFirst()
     {
         WindowFixture window({ kZoe, kAlbert, kMaelle });
