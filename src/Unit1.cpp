@@ -11,12 +11,12 @@
 #include "conventions/LocalClock.h"
 #include "conventions/LocaleConventions.h"
 #include "conventions/NumberText.h"
+#include "files/UnconfirmedChange.h"
 #include "progression/Promotion.h"
 #include "progression/Seniority.h"
 #include "records/DataFile.h"
 #include "records/RecordFields.h"
 #include "records/RecordOperations.h"
-#include "files/UnconfirmedChange.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -59,9 +59,8 @@ SaveOutcome saveUnder(const DataFileLock& lock, RecordTable& table, const QStrin
     return outcome;
 }
 
-} // namespace
-
-QString VisibleName(const QString& name)
+// The name without the characters nobody sees: two names that look the same are the same.
+QString visibleName(const QString& name)
 {
     QString visible;
     visible.reserve(name.size());
@@ -73,9 +72,11 @@ QString VisibleName(const QString& name)
     return visible;
 }
 
+} // namespace
+
 QString StoredName(const QString& name)
 {
-    return VisibleName(name).left(LayoutOf(RecordField::Name).capacity);
+    return visibleName(name).left(LayoutOf(RecordField::Name).capacity);
 }
 
 SaveOutcome SaveRecord(

@@ -30,8 +30,5 @@ bool DeleteRecord(RecordTable& table, const QString& name);
 
 // The name as the Name field stores it: without the characters nobody sees (controls, and format
 // characters such as a byte order mark or a zero-width space, which a pasted name may carry),
-// cut to the field's capacity.
+// cut to the field's capacity. The career file keys a name's inputs by it too.
 QString StoredName(const QString& name);
-
-// The name without the characters nobody sees: two names that look the same are the same.
-QString VisibleName(const QString& name);

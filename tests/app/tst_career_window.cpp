@@ -685,6 +685,33 @@ private slots:
         QCOMPARE(DataFileBytes(), dataFile);
     }
 
+    // The inputs are kept under the name as its record keeps it (cut to 20 characters, without
+    // what nobody sees, blanks kept), so that they come back for that record after a restart.
+    void inputsAreKeptUnderTheRecordsName_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("nom de 24 caractères") << "BOULANGER-DESCHAMPS Anne"
+                                              << "BOULANGER-DESCHAMPS ";
+        QTest::newRow("blanc final") << "Albert "
+                                     << "Albert ";
+        QTest::newRow("espace sans chasse") << "Al\u200Bbert"
+                                            << "Albert";
+    }
+    void inputsAreKeptUnderTheRecordsName()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, kept);
+        WindowFixture window({ kAlbert });
+        window.start();
+        window.names()->setNameText(shown);
+        CareerWindow* career = open(window);
+        QVERIFY(career);
+        give(career, Situation {});
+        part<QPushButton>(career, "saveButton")->click();
+        QCOMPARE(ReadCareerFile().keys(), QStringList { kept });
+    }
+
     // Inputs saved under other grids come back as far as today's grids allow; the status line
     // names what was left at its default, and nothing is saved until the user says so.
     void savedInputsTheGridsNoLongerKnow()

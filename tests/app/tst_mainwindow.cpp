@@ -14,7 +14,10 @@ namespace {
 
 enum FontKey { L, V, B };
 
-QWidget* control(const QWidget& form, const QString& name) { return form.findChild<QWidget*>(name); }
+QWidget* control(const QWidget& form, const QString& name)
+{
+    return form.findChild<QWidget*>(name);
+}
 
 QString textOf(QWidget* widget)
 {

@@ -16,8 +16,8 @@
 #include "career/CareerText.h"
 #include "career/GradeKeys.h"
 #include "conventions/LocalClock.h"
-#include "records/RecordOperations.h"
 #include "files/UnconfirmedChange.h"
+#include "records/RecordOperations.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -71,7 +71,7 @@ QString CareerWindow::Problems::First() const
 
 CareerWindow::CareerWindow(const QString& name, QWidget* parent)
     : QDialog(parent)
-    , m_name(VisibleName(name).trimmed())
+    , m_name(StoredName(name).trimmed().isEmpty() ? QString() : StoredName(name))
 {
     ui.setupUi(this);
     m_fit = new FitToContents(this, ui.timelineTable, ui.detailsArea);

@@ -83,6 +83,8 @@ private:
 
     Ui::CareerWindow ui;
     FitToContents* m_fit; // a child
+    // The name as its record stores it, the key of its inputs in the career file; empty when
+    // the main window shows none, or blanks alone.
     QString m_name;
     std::optional<QString> m_refusal; // the library's message while the inputs give no career
     std::optional<CareerFigures> m_figures; // the career shown, none while refused
