@@ -599,6 +599,6 @@ RecordSheet TForm1::CurrentRecordSheet() const
     sheet.letter = ui.Edit15->text();
     sheet.min = ui.Edit13->text();
     sheet.dossier = ui.Edit14->text();
-    sheet.printedOn = TodayDate().toString(QStringLiteral("dd/MM/yyyy"));
+    sheet.printedOn = FormatFullDate(TodayValue());
     return sheet;
 }

@@ -2,6 +2,7 @@
 
 #include "CareerErrors.h"
 #include "CareerText.h"
+#include "conventions/DateText.h"
 
 #include <cstddef>
 
@@ -42,8 +43,7 @@ const CareerGrid& CareerGrids::InForceOn(DateValue date) const
     }
     if (m_grids.empty())
         throw CareerInputError(QStringLiteral("Aucune grille de carrière n'est chargée."));
-    throw CareerInputError(
-        QStringLiteral("Aucune grille de carrière n'est en vigueur le %1 : "
-                       "la plus ancienne s'applique depuis le %2.")
-            .arg(FormatCareerDate(date), FormatCareerDate(m_grids.front().since)));
+    throw CareerInputError(QStringLiteral("Aucune grille de carrière n'est en vigueur le %1 : "
+                                          "la plus ancienne s'applique depuis le %2.")
+                               .arg(FormatFullDate(date), FormatFullDate(m_grids.front().since)));
 }

@@ -58,13 +58,6 @@ QString StepLabel(CareerStep step)
     return label;
 }
 
-QString FormatCareerDate(DateValue date)
-{
-    const DateParts parts = DecodeDateParts(date);
-    return TwoDigits(parts.day) + QLatin1Char('/') + TwoDigits(parts.month) + QLatin1Char('/')
-        + QStringLiteral("%1").arg(int(parts.year), 4, 10, QLatin1Char('0'));
-}
-
 QString FormatMonths(int months) { return FormatElapsed({ months / 12, months % 12, 0 }); }
 
 QString FormatElapsed(const ElapsedTime& time)

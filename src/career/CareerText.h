@@ -19,9 +19,6 @@ QString OrdinalNumber(int n);
 // "1er échelon", "6e échelon", "5e échelon, 2e chevron".
 QString StepLabel(CareerStep step);
 
-// "06/08/2023".
-QString FormatCareerDate(DateValue date);
-
 // A duration in months as the decrees write it: "9 mois", "1 an", "2 ans 6 mois".
 QString FormatMonths(int months);
 

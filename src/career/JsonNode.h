@@ -38,7 +38,6 @@ public:
     // A percentage with at most three decimals, in hundred-thousandths (11,1 % is 11100).
     std::int64_t Percent(const QString& key) const;
 
-    const QString& Path() const { return m_path; }
     QString PathOf(const QString& key) const;
 
 private:

@@ -254,3 +254,12 @@ QString FormatDateText(DateValue value, const DateConventions& conventions)
         .write(conventions.DatePattern)
         .left(kMaximumDateTextLength);
 }
+
+QString FormatFullDate(DateValue date)
+{
+    const DateParts parts = DecodeDateParts(date);
+    return QStringLiteral("%1/%2/%3")
+        .arg(parts.day, 2, 10, QLatin1Char('0'))
+        .arg(parts.month, 2, 10, QLatin1Char('0'))
+        .arg(int(parts.year), 4, 10, QLatin1Char('0'));
+}

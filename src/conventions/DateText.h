@@ -16,3 +16,7 @@ QString FormatDateText(DateValue value, const DateConventions& conventions);
 // Places a year typed with one or two digits in the hundred years that start `window`
 // years before the current year.
 int ApplyYearWindow(int typedYear, int currentYear, int window);
+
+// A day as the printed pages and the career window write it, whatever the conventions:
+// "05/03/2027", the year in four digits.
+QString FormatFullDate(DateValue date);

@@ -422,7 +422,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, file);
-        QCOMPARE(DefaultSheetFileName(name, QDate(2026, 12, 11)), file);
+        QCOMPARE(
+            DefaultPdfFileName(QStringLiteral("Fiche"), name, QStringLiteral("2026-12-11")), file);
     }
 };
 

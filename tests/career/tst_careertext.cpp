@@ -1,6 +1,7 @@
 #include "CivilDate.h"
 #include "career/CareerDates.h"
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 #include <QtTest>
 
@@ -126,7 +127,7 @@ private slots:
 
     void careerDates()
     {
-        QCOMPARE(FormatCareerDate(date(2023, 8, 6)), QStringLiteral("06/08/2023"));
+        QCOMPARE(FormatFullDate(date(2023, 8, 6)), QStringLiteral("06/08/2023"));
         QCOMPARE(Q(FirstOfSeptember(2034)), QDate(2034, 9, 1));
     }
 

@@ -12,7 +12,6 @@ public:
     explicit CareerChartView(QWidget* parent = nullptr);
 
     void ShowData(const CareerChartData& data);
-    const CareerChartData& Data() const { return m_data; }
 
     // The colours of a palette: its own, with the two rhythms and the marks in colours that
     // stand out on its base, light or dark.

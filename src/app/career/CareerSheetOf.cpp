@@ -9,6 +9,7 @@
 #include "RulesDescription.h"
 
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ CareerSheet CareerSheetOf(
         if (!more.isEmpty())
             sheet.outlook << more;
     sheet.rules = DescribeRules(*timeline.grid, timeline.grade);
-    sheet.printedOn = FormatCareerDate(today);
+    sheet.printedOn = FormatFullDate(today);
     addPay(sheet, figures, shown, today);
     addPromotions(sheet, figures, shown);
     sheet.chart = ChartDataOf(figures, today);

@@ -1,6 +1,7 @@
 #include "CareerTexts.h"
 
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 #include <array>
 
@@ -46,9 +47,9 @@ QString CellText(const CareerFigures& figures, std::size_t index, CareerColumn c
     case kReachedColumn:
         return row.reached ? kReached : QString();
     case kNormalColumn:
-        return FormatCareerDate(row.normalDate);
+        return FormatFullDate(row.normalDate);
     case kBonifiedColumn:
-        return FormatCareerDate(row.bonifiedDate);
+        return FormatFullDate(row.bonifiedDate);
     case kIndiceColumn:
         return row.indice ? QString::number(*row.indice) : kNone;
     case kPayColumn:

@@ -518,9 +518,7 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
 // Both the PDF and a print to a file offer this name.
 QString CareerWindow::suggestedPdfFile() const
 {
-    return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
-        .absoluteFilePath(DefaultPdfFileName(
-            QStringLiteral("Carrière"), m_name, TodayDate().toString(Qt::ISODate)));
+    return SuggestedPdfFile(QStringLiteral("Carrière"), m_name, TodayDate());
 }
 
 void CareerWindow::PrintClick()

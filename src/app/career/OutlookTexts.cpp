@@ -1,6 +1,7 @@
 #include "OutlookTexts.h"
 
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QString promotionSentence(const GradePromotionOutlook& outlook, CareerGrade from
               .arg(GradeWords(to))
         : QStringLiteral("Promouvable à la %1 au tableau de l'année").arg(GradeWords(to));
     return QStringLiteral("%1 %2 : promotion au %3 au plus tôt, du %4 de la %5 au %6 de la %7 %8.")
-        .arg(tableau, QString::number(outlook.tableauYear), FormatCareerDate(outlook.promotionDate),
+        .arg(tableau, QString::number(outlook.tableauYear), FormatFullDate(outlook.promotionDate),
             StepLabel(outlook.from), GradeWords(from), StepLabel(outlook.placed), GradeWords(to),
             kept);
 }
@@ -39,10 +40,10 @@ QString NextStepSentence(const CareerTimeline& timeline)
         return {};
     const NextStep& next = *timeline.next;
     QString sentence = QStringLiteral("Prochain échelon : %1 le %2")
-                           .arg(StepLabel(next.step), FormatCareerDate(next.normalDate));
+                           .arg(StepLabel(next.step), FormatFullDate(next.normalDate));
     if (next.bonifiedDate)
         sentence += QStringLiteral(", le %1 avec la bonification")
-                        .arg(FormatCareerDate(*next.bonifiedDate));
+                        .arg(FormatFullDate(*next.bonifiedDate));
     return sentence + u'.';
 }
 

@@ -1,6 +1,7 @@
 #include "PayTexts.h"
 
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 #include <array>
 
@@ -61,7 +62,7 @@ QStringList row(const PayLine& line, const PaySlip& slip, const PayInputs& input
 QString dated(const QString& what, const DatedSource& source)
 {
     return QStringLiteral("%1 : depuis le %2, selon %3.")
-        .arg(what, FormatCareerDate(source.since), source.source);
+        .arg(what, FormatFullDate(source.since), source.source);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ std::vector<QStringList> PayRows(const PaySlip& slip, const PayInputs& inputs)
 QString PayHeading(const CareerFigures& figures, DateValue today)
 {
     return QStringLiteral("Bulletin de paie estimé d'un mois au %1, aux montants du %2")
-        .arg(StepLabel(figures.timeline.rows[figures.rowNow].step), FormatCareerDate(today));
+        .arg(StepLabel(figures.timeline.rows[figures.rowNow].step), FormatFullDate(today));
 }
 
 QString NetSentence(const PaySlip& slip)

@@ -1,6 +1,7 @@
 #include "RulesDescription.h"
 
 #include "career/CareerText.h"
+#include "conventions/DateText.h"
 
 #include <QStringList>
 
@@ -44,7 +45,7 @@ QString DescribeRules(const CareerGrid& grid, CareerGrade grade)
     const GradeScale& scale = grid.Scale(grade);
     QString text = QStringLiteral("Durées des échelons : grille en vigueur depuis le %1, %2, selon "
                                   "%3.")
-                       .arg(FormatCareerDate(grid.since), grid.title, grid.source);
+                       .arg(FormatFullDate(grid.since), grid.title, grid.source);
     if (grade == CareerGrade::ClasseNormale && !grid.rendezVous.meetings.empty())
         text
             += QStringLiteral("\nRendez-vous de carrière : l’année scolaire au 31 août de laquelle "
@@ -57,12 +58,11 @@ QString DescribeRules(const CareerGrid& grid, CareerGrade grade)
                   .arg(GradeName(grade));
     }
     text += QStringLiteral("\nIndices majorés du grade « %1 » en vigueur depuis le %2, selon %3.")
-                .arg(GradeName(grade), FormatCareerDate(scale.indices->since),
-                    scale.indices->source);
+                .arg(GradeName(grade), FormatFullDate(scale.indices->since), scale.indices->source);
     text += QStringLiteral("\nValeur du point d’indice : %1 brut par mois (%2 par an pour l’indice "
                            "100) depuis le %3, selon %4.")
                 .arg(MonthlyPointText(grid.point), FormatEuros(grid.point.yearlyCentsOfIndice100),
-                    FormatCareerDate(grid.point.dated.since), grid.point.dated.source);
+                    FormatFullDate(grid.point.dated.since), grid.point.dated.source);
     if (grade == CareerGrade::HorsClasse && grid.classeExceptionnelle)
         text += QLatin1Char('\n') + ClasseExceptionnelleRule(*grid.classeExceptionnelle);
     return text;

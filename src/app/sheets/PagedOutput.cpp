@@ -160,3 +160,9 @@ QString DefaultPdfFolder(const QString& current, const QString& home)
     return (QDir::cleanPath(current) + u'/').startsWith(inside) ? QDir::cleanPath(current)
                                                                 : QDir::cleanPath(home);
 }
+
+QString SuggestedPdfFile(const QString& prefix, const QString& name, QDate today)
+{
+    return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
+        .absoluteFilePath(DefaultPdfFileName(prefix, name, today.toString(Qt::ISODate)));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -66,3 +67,7 @@ QString DefaultPdfFileName(const QString& prefix, const QString& name, const QSt
 // the home folder, the home folder otherwise (Qt's print dialog has the same rule, so that
 // both offer one place).
 QString DefaultPdfFolder(const QString& current, const QString& home);
+
+// The file a PDF or a print to a file is offered under: DefaultPdfFileName in DefaultPdfFolder,
+// for the current folder and home of this moment.
+QString SuggestedPdfFile(const QString& prefix, const QString& name, QDate today);

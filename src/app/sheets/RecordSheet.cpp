@@ -100,8 +100,3 @@ QString RhythmLabel(const QString& caption)
         label[0] = label[0].toUpper();
     return label;
 }
-
-QString DefaultSheetFileName(const QString& name, QDate today)
-{
-    return DefaultPdfFileName(QStringLiteral("Fiche"), name, today.toString(Qt::ISODate));
-}

@@ -46,7 +46,3 @@ void WriteRecordSheetPdf(const RecordSheet& sheet, const QString& fileName);
 
 // A rhythm as the sheet's table names it: "au grand choix ;" becomes "Au grand choix".
 QString RhythmLabel(const QString& caption);
-
-// "Fiche Dupont Émilie 2026-12-11.pdf": the record's name, without what a file name cannot
-// hold, and the day.
-QString DefaultSheetFileName(const QString& name, QDate today);

@@ -14,8 +14,7 @@ void PrintRecordSheet(QWidget* window, const RecordSheet& sheet, const QString& 
 
 QString SuggestedSheetFile(const QString& name, QDate today)
 {
-    return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
-        .absoluteFilePath(DefaultSheetFileName(name, today));
+    return SuggestedPdfFile(QStringLiteral("Fiche"), name, today);
 }
 
 void SaveRecordSheetPdf(QWidget* window, const RecordSheet& sheet, const QString& suggested)
