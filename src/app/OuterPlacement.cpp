@@ -1,5 +1,7 @@
 #include "OuterPlacement.h"
 
+#include "app/OnceFramed.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
@@ -33,17 +35,12 @@ OuterPlacement::OuterPlacement(QWidget* window, QSize outer)
 bool OuterPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     // Shown, the window asks for its place before it is mapped, so that it appears about there;
-    // its frame is not known yet, and is not asked for (Qt would keep the answer). Exposed, it
-    // has been framed (a window manager frames a window before mapping it, and without one
-    // there is no frame): placed again with the real frame, it is left alone.
+    // its frame is not known yet, and is not asked for (Qt would keep the answer). Framed, it is
+    // placed again with the real frame, then left alone.
     if (watched == m_window && event->type() == QEvent::Show) {
         m_window->removeEventFilter(this);
         place(QMargins());
-        m_window->windowHandle()->installEventFilter(this);
-    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
-        && m_window->windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        place(m_window->windowHandle()->frameMargins());
+        OnceFramed(m_window, [this] { place(m_window->windowHandle()->frameMargins()); });
     }
     return false;
 }

@@ -21,19 +21,16 @@ SheetTableTexts stepsTable(const CareerFigures& figures)
     SheetTableTexts texts;
     texts.headings << kStepHeading;
     texts.rightAligned << false;
-    for (int column = 0; column < kCareerColumns; ++column) {
-        const auto which = CareerColumn(column);
-        if (!ColumnShown(which, figures))
-            continue;
-        texts.headings << ColumnHeading(which);
-        texts.rightAligned << RightAligned(which);
+    const std::vector<CareerColumn> shown = ShownColumns(figures);
+    for (const CareerColumn column : shown) {
+        texts.headings << ColumnHeading(column);
+        texts.rightAligned << RightAligned(column);
     }
     const std::vector<CareerRow>& rows = figures.timeline.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QStringList cells { StepLabel(rows[i].step) };
-        for (int column = 0; column < kCareerColumns; ++column)
-            if (ColumnShown(CareerColumn(column), figures))
-                cells << CellText(figures, i, CareerColumn(column));
+        for (const CareerColumn column : shown)
+            cells << CellText(figures, i, column);
         texts.rows.push_back(cells);
     }
     return texts;

@@ -39,6 +39,15 @@ bool ColumnShown(CareerColumn column, const CareerFigures& figures)
     return true;
 }
 
+std::vector<CareerColumn> ShownColumns(const CareerFigures& figures)
+{
+    std::vector<CareerColumn> shown;
+    for (int column = 0; column < kCareerColumns; ++column)
+        if (ColumnShown(CareerColumn(column), figures))
+            shown.push_back(CareerColumn(column));
+    return shown;
+}
+
 QString CellText(const CareerFigures& figures, std::size_t index, CareerColumn column)
 {
     const CareerRow& row = figures.timeline.rows[index];

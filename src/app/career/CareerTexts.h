@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The table's columns; its rows are headed by their échelons.
 enum CareerColumn {
     kReachedColumn,
@@ -25,5 +27,7 @@ bool RightAligned(CareerColumn column);
 // The bonified column only where the grade has bonifications, the net only where its inputs are
 // given.
 bool ColumnShown(CareerColumn column, const CareerFigures& figures);
+// The columns shown, in their order.
+std::vector<CareerColumn> ShownColumns(const CareerFigures& figures);
 // The cell of row `row` of the figures' timeline.
 QString CellText(const CareerFigures& figures, std::size_t row, CareerColumn column);

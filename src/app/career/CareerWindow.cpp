@@ -10,7 +10,7 @@
 #include "app/Readme.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/ErrorReport.h"
-#include "app/sheets/PagedOutput.h"
+#include "app/sheets/CareerSheetOutput.h"
 #include "career/CareerErrors.h"
 #include "career/CareerGridFile.h"
 #include "career/CareerText.h"
@@ -516,10 +516,7 @@ CareerSheet CareerWindow::CurrentCareerSheet() const
 }
 
 // Both the PDF and a print to a file offer this name.
-QString CareerWindow::suggestedPdfFile() const
-{
-    return SuggestedPdfFile(QStringLiteral("Carrière"), m_name, TodayDate());
-}
+QString CareerWindow::suggestedPdfFile() const { return SuggestedCareerFile(m_name, TodayDate()); }
 
 void CareerWindow::PrintClick()
 {

@@ -1,5 +1,7 @@
 #include "FitToContents.h"
 
+#include "app/OnceFramed.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
@@ -109,10 +111,9 @@ void FitToContents::FitWindow()
     if (!m_window->isVisible())
         return;
     if (!m_framed) {
-        // Exposed, the window has been framed (a window manager frames a window before mapping
-        // it): it is fitted again with its true frame.
+        // Fitted again with its true frame once it has one.
         m_framed = true;
-        m_window->windowHandle()->installEventFilter(this);
+        OnceFramed(m_window, [this] { FitWindow(); });
     }
     const QRect available = m_window->screen()->availableGeometry();
     // Until the window manager has framed the window there is no frame.
@@ -147,12 +148,7 @@ void FitToContents::FitWindow()
 // which it is before this filter sees the request.
 bool FitToContents::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::LayoutRequest) {
+    if (watched == m_window && event->type() == QEvent::LayoutRequest)
         FitWindow();
-    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
-        && m_window->windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        FitWindow();
-    }
     return false;
 }

@@ -3,7 +3,6 @@
 #include "app/sheets/PagedOutput.h"
 #include "app/sheets/SheetHtml.h"
 
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -142,19 +141,4 @@ void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName)
         { QStringLiteral(
               "Le déroulement de carrière n'a pas pu être enregistré dans «\u00a0%1\u00a0»"),
             QStringLiteral("Le déroulement de carrière est enregistré dans «\u00a0%1\u00a0»") });
-}
-
-void PrintCareerSheet(QWidget* window, const CareerSheet& sheet, const QString& suggested)
-{
-    // The print dialog makes the name of a print to a file from the document's name.
-    PrintPages(window, QStringLiteral("Imprimer le déroulement de carrière"),
-        QFileInfo(suggested).completeBaseName(),
-        [&sheet](QPagedPaintDevice& device) { PaintCareerSheet(sheet, device); });
-}
-
-void SaveCareerSheetPdf(QWidget* window, const CareerSheet& sheet, const QString& suggested)
-{
-    if (const auto file = ChoosePdfFile(
-            window, QStringLiteral("Enregistrer le déroulement de carrière en PDF"), suggested))
-        WriteCareerSheetPdf(sheet, *file);
 }

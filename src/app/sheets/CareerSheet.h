@@ -63,10 +63,3 @@ void PaintCareerSheet(const CareerSheet& sheet, QPagedPaintDevice& device);
 // Writes it as a PDF, whole or not at all; ParcovalError naming the file when it cannot be
 // written.
 void WriteCareerSheetPdf(const CareerSheet& sheet, const QString& fileName);
-
-// On the printer the user chooses; a cancelled dialog prints nothing. A print to a file is
-// offered the name `suggested` without its folder, as the PDF is.
-void PrintCareerSheet(QWidget* window, const CareerSheet& sheet, const QString& suggested);
-
-// Where the user chooses, starting from `suggested`; a cancelled dialog writes nothing.
-void SaveCareerSheetPdf(QWidget* window, const CareerSheet& sheet, const QString& suggested);

@@ -135,6 +135,18 @@ void PrintPages(
         paint(printer);
 }
 
+void PageOutput::print(QWidget* window, const QString& suggested) const
+{
+    // The print dialog makes the name of a print to a file from the document's name.
+    PrintPages(window, printCaption, QFileInfo(suggested).completeBaseName(), paint);
+}
+
+void PageOutput::savePdf(QWidget* window, const QString& suggested) const
+{
+    if (const std::optional<QString> file = ChoosePdfFile(window, pdfCaption, suggested))
+        writePdf(*file);
+}
+
 std::optional<QString> ChoosePdfFile(
     QWidget* window, const QString& caption, const QString& suggested)
 {

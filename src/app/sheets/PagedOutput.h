@@ -54,6 +54,20 @@ void WritePdfFile(const QString& fileName, const QString& title, const PagePaint
 void PrintPages(
     QWidget* window, const QString& caption, const QString& documentName, const PagePainter& paint);
 
+// What a printed page offers the user, the record sheet and the career page alike: printed on
+// the printer chosen in Qt's print dialog, a print to a file offered under the name of the
+// suggested file; or saved as a PDF where Qt's file dialog says, starting from the suggested
+// file, ".pdf" added to a name without it. A cancelled dialog does nothing.
+struct PageOutput {
+    QString printCaption; // "Imprimer la fiche"
+    QString pdfCaption; // "Enregistrer la fiche en PDF"
+    PagePainter paint;
+    std::function<void(const QString& fileName)> writePdf;
+
+    void print(QWidget* window, const QString& suggested) const;
+    void savePdf(QWidget* window, const QString& suggested) const;
+};
+
 // Asks with Qt's file dialog, in French, where to save a PDF, starting from `suggested`; ".pdf"
 // is added to a name without it. Empty when the user gives up.
 std::optional<QString> ChoosePdfFile(
