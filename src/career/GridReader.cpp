@@ -97,13 +97,19 @@ GradePlacement ReadPlacement(
     return placement;
 }
 
-std::vector<AppraisalDegree> ReadDegrees(const JsonNode& node, const QString& key, bool points)
+// Whether each degree of a list carries its points.
+enum class DegreePoints { Carried, None };
+
+std::vector<AppraisalDegree> ReadDegrees(
+    const JsonNode& node, const QString& key, DegreePoints points)
 {
     std::vector<AppraisalDegree> degrees;
     for (const JsonNode& degree : node.Items(key))
         degrees.push_back(
             { degree.Text(QStringLiteral("cle")), degree.Text(QStringLiteral("libelle")),
-                points ? std::optional(degree.Count(QStringLiteral("points"), 0)) : std::nullopt });
+                points == DegreePoints::Carried
+                    ? std::optional(degree.Count(QStringLiteral("points"), 0))
+                    : std::nullopt });
     return degrees;
 }
 
@@ -131,7 +137,7 @@ GradePromotionRule ReadPromotion(
         rule.source = node.Text(QStringLiteral("source"));
         // Optional: before 2024 the access had a barème, not an opinion.
         if (!node.OptionalItems(QStringLiteral("avis")).empty()) {
-            rule.opinions = ReadDegrees(node, QStringLiteral("avis"), false);
+            rule.opinions = ReadDegrees(node, QStringLiteral("avis"), DegreePoints::None);
             rule.opinionsSource = node.Text(QStringLiteral("source_avis"));
         }
     }
@@ -142,7 +148,7 @@ HorsClasseBaremeRule ReadBareme(const CareerGrid& grid, const JsonNode& node)
 {
     HorsClasseBaremeRule rule;
     rule.source = node.Text(QStringLiteral("source"));
-    rule.appraisals = ReadDegrees(node, QStringLiteral("appreciations"), true);
+    rule.appraisals = ReadDegrees(node, QStringLiteral("appreciations"), DegreePoints::Carried);
     for (const JsonNode& row : node.Items(QStringLiteral("anciennete"))) {
         const SeniorityPoints points { row.Count(QStringLiteral("echelon"), 1),
             row.Count(QStringLiteral("annees"), 0), row.Count(QStringLiteral("points"), 0) };

@@ -155,6 +155,10 @@ constexpr qsizetype kMaximumDateTextLength = 256;
 
 class DateWriter {
 public:
+    // A pattern written whole, or inside a whole one: "ddddd" (the short date) and "dddddd" (the
+    // long date) are written only at the outer level, so that neither can hold itself.
+    enum class Level { Outer, Nested };
+
     DateWriter(DateValue value, const DateConventions& conventions)
         : m_parts(DecodeDateParts(value))
         , m_weekday(int(((DayNumber(value) % 7) + 7) % 7)) // 0 is Sunday
@@ -162,7 +166,7 @@ public:
     {
     }
 
-    QString write(QStringView pattern, bool nested = false)
+    QString write(QStringView pattern, Level level = Level::Outer)
     {
         QString out;
         qsizetype i = 0;
@@ -178,18 +182,18 @@ public:
             qsizetype run = 1;
             while (i + run < pattern.size() && pattern[i + run] == c)
                 ++run;
-            out += token(c, int(run), nested);
+            out += token(c, int(run), level);
             i += run;
         }
         return out;
     }
 
 private:
-    QString token(QChar c, int run, bool nested)
+    QString token(QChar c, int run, Level level)
     {
         switch (c.toLower().unicode()) {
         case u'd':
-            return dayToken(run, nested);
+            return dayToken(run, level);
         case u'm':
             return monthToken(run);
         case u'y':
@@ -202,7 +206,7 @@ private:
         }
     }
 
-    QString dayToken(int run, bool nested)
+    QString dayToken(int run, Level level)
     {
         switch (run) {
         case 1:
@@ -214,9 +218,11 @@ private:
         case 4:
             return m_conventions.DayNames[m_weekday];
         case 5:
-            return nested ? QString() : write(m_conventions.DatePattern, true);
+            return level == Level::Nested ? QString()
+                                          : write(m_conventions.DatePattern, Level::Nested);
         default:
-            return nested ? QString() : write(m_conventions.LongDatePattern, true);
+            return level == Level::Nested ? QString()
+                                          : write(m_conventions.LongDatePattern, Level::Nested);
         }
     }
 

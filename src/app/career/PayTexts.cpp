@@ -50,8 +50,12 @@ QString itemLabel(const PayLine& line, const PaySlip& slip, const PayInputs& inp
     return {};
 }
 
-QStringList row(const PayLine& line, const PaySlip& slip, const PayInputs& inputs, bool earning)
+// Which column of the payslip a line's amount stands in.
+enum class PaySide { ToPay, ToDeduct };
+
+QStringList row(const PayLine& line, const PaySlip& slip, const PayInputs& inputs, PaySide side)
 {
+    const bool earning = side == PaySide::ToPay;
     const bool rated = line.rateHundredThousandths.has_value();
     const QString amount = FormatEuros(line.cents);
     return { itemLabel(line, slip, inputs), rated ? FormatEuros(line.baseCents) : QString(),
@@ -87,11 +91,11 @@ std::vector<QStringList> PayRows(const PaySlip& slip, const PayInputs& inputs)
 {
     std::vector<QStringList> rows;
     for (const PayLine& line : slip.earnings)
-        rows.push_back(row(line, slip, inputs, true));
+        rows.push_back(row(line, slip, inputs, PaySide::ToPay));
     rows.push_back({ QStringLiteral("Total brut"), QString(), QString(),
         FormatEuros(slip.grossCents), QString() });
     for (const PayLine& line : slip.deductions)
-        rows.push_back(row(line, slip, inputs, false));
+        rows.push_back(row(line, slip, inputs, PaySide::ToDeduct));
     rows.push_back({ QStringLiteral("Total des retenues"), QString(), QString(), QString(),
         FormatEuros(slip.deductionsCents) });
     return rows;
