@@ -42,9 +42,3 @@ AccessError AccessErrorOfErrno(int error)
         return AccessError(*code);
     return AccessError::Unlisted(error);
 }
-
-int AccessCodeOfErrno(int error)
-{
-    const auto code = TableCodeOfErrno(error);
-    return code ? int(*code) : error;
-}

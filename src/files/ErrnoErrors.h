@@ -8,6 +8,3 @@
 // error with its own number, even where that number is also a code of the table (EINTR is 4,
 // ENETDOWN 100): it must not read as a message it does not mean.
 AccessError AccessErrorOfErrno(int error);
-
-// The errno value as an access error code; one with no message of its own keeps its number.
-int AccessCodeOfErrno(int error);

@@ -253,7 +253,6 @@ private slots:
     {
         QFETCH(int, error);
         QFETCH(int, code);
-        QCOMPARE(AccessCodeOfErrno(error), code);
         QCOMPARE(AccessErrorOfErrno(error).code(), code);
     }
 
