@@ -1,3 +1,6 @@
+// The main window: each handler its design names, a few lines each, that hand the work to the
+// layers below and show what they give back. It is long because the window has that many
+// handlers; the rules, the records and the pages live elsewhere.
 #include "Unit1.h"
 
 #include "app/OuterPlacement.h"
@@ -560,14 +563,14 @@ void TForm1::Lisezmoi1Click(QObject*) { OpenReadme(this); }
 
 void TForm1::Imprimerlafiche1Click(QObject*)
 {
-    PrintRecordSheet(
-        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
+    RecordSheetOutput(CurrentRecordSheet())
+        .print(this, SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
 }
 
 void TForm1::EnregistrerlaficheenPDF1Click(QObject*)
 {
-    SaveRecordSheetPdf(
-        this, CurrentRecordSheet(), SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
+    RecordSheetOutput(CurrentRecordSheet())
+        .savePdf(this, SuggestedSheetFile(ui.ComboBox1->nameText(), TodayDate()));
 }
 
 void TForm1::Carriere1Click(QObject*) { OpenCareerWindow(this, ui.ComboBox1->nameText()); }

@@ -1,3 +1,5 @@
+// Windows' file calls behind FileSystem.h, and Windows' error words: every word of this system
+// stays in this one file, as every word of Linux's stays in FileSystemPosix.cpp.
 #include "FileSystem.h"
 
 #include "AccessError.h"

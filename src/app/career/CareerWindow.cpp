@@ -1,3 +1,6 @@
+// The career window: its handlers, from the inputs to the figures, the texts and the pages shown,
+// and its saved inputs brought back and kept. Long for the number of its handlers; what each
+// shows is made in the texts and the pages beside it.
 #include "CareerWindow.h"
 
 #include "Announce.h"
@@ -520,12 +523,12 @@ QString CareerWindow::suggestedPdfFile() const { return SuggestedCareerFile(m_na
 
 void CareerWindow::PrintClick()
 {
-    PrintCareerSheet(this, CurrentCareerSheet(), suggestedPdfFile());
+    CareerSheetOutput(CurrentCareerSheet()).print(this, suggestedPdfFile());
 }
 
 void CareerWindow::PdfClick()
 {
-    SaveCareerSheetPdf(this, CurrentCareerSheet(), suggestedPdfFile());
+    CareerSheetOutput(CurrentCareerSheet()).savePdf(this, suggestedPdfFile());
 }
 
 void OpenCareerWindow(QWidget* window, const QString& name)
