@@ -520,10 +520,11 @@ QByteArray FinalPath(const QByteArray& name)
         throwLastError();
     }
     const std::optional<std::wstring> final = finalPathOf(handle);
-    const DWORD error = ::GetLastError();
     ::CloseHandle(handle);
+    // Some network file systems cannot name the file a handle has open: the name is taken as
+    // it is, as where links are not followed.
     if (!final)
-        throw accessErrorOf(error);
+        return name;
     // The name itself when it is no link: a message quotes it as the user knows it.
     if (::CompareStringOrdinal(
             final->c_str(), -1, withoutLongPrefix(fullPathOf(given)).c_str(), -1, TRUE)

@@ -99,6 +99,7 @@ class TestMainWindow : public QObject {
     // No box is expected but where a test says so.
     ScriptedAnswers m_noBoxExpected;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<const TForm1> m_designed; // never shown
     QTemporaryDir m_directory;
 
 private slots:
@@ -202,8 +203,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(FontKey, font);
         // As designed: the first showing fills the fields and sizes the labels to their texts.
-        const TForm1 designed;
-        QWidget* widget = control(designed, name);
+        // One window never shown serves every row.
+        if (!m_designed)
+            m_designed = std::make_unique<TForm1>();
+        QWidget* widget = control(*m_designed, name);
         QVERIFY(widget);
         QVERIFY2(widget->inherits(qPrintable(kind)), widget->metaObject()->className());
         QCOMPARE(widget->geometry(), geometry);

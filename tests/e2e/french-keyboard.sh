@@ -38,7 +38,7 @@ pids+=("$wm")
 cd "$work"
 "${launcher[@]}" "$program" 2>"$work/stderr" &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "de parcoval$" | head -n 1)
+window=$(visible_window 60 --name "de parcoval$") || fail "pas de fenêtre principale"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 within 20 has_focus "$window" || fail "la fenêtre n a pas le focus"
@@ -74,7 +74,7 @@ done
 # The career window, its "Depuis le" reached by its letter, its text chosen whole by that move.
 xdotool key ctrl+k
 # Wine gives its windows a Latin-1 WM_NAME, which an accented pattern never matches.
-career=$(timeout 30 xdotool search --sync --onlyvisible --name "roulement de carri" | head -n 1) \
+career=$(visible_window 30 --name "roulement de carri") \
     || fail "pas de fenêtre de carrière"
 xdotool windowactivate --sync "$career" 2>/dev/null || true
 within 20 has_focus "$career" || fail "la fenêtre de carrière n a pas le focus"

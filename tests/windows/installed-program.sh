@@ -32,7 +32,7 @@ pids+=("$wm")
 # vos données" and the name "Dupont" in the dialog that asks for it.
 type_and_save() {  # type_and_save FOLDER: the main window is open
     local window query
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "de parcoval$" | head -n 1)
+    window=$(visible_window 60 --name "de parcoval$") || fail "pas de fenêtre principale"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
     at 150 74
@@ -40,7 +40,7 @@ type_and_save() {  # type_and_save FOLDER: the main window is open
     at 65 233
     at 505 82
     at 150 483
-    query=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nom d" | head -n 1) \
+    query=$(visible_window 20 --name "^Nom d") \
         || fail "pas de demande de nom"
     xdotool windowactivate --sync "$query" 2>/dev/null || true
     xdotool type --delay 80 "Dupont"
