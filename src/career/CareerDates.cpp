@@ -19,3 +19,9 @@ DateValue FirstOfSeptember(int year)
 {
     return *EncodeDateParts(std::uint16_t(year), std::uint16_t(9), std::uint16_t(1));
 }
+
+int SchoolYearOf(DateValue day)
+{
+    const int year = DecodeDateParts(day).year;
+    return day < FirstOfSeptember(year) ? year : year + 1;
+}

@@ -14,3 +14,6 @@ DateValue FirstDayOfMonthAfterConditions(DateValue completed);
 
 // The 1st of September of a year.
 DateValue FirstOfSeptember(int year);
+
+// The school year a day falls in, named by the year of its 31 August: 2026 for 2025-2026.
+int SchoolYearOf(DateValue day);

@@ -50,11 +50,8 @@ void Place(GradePromotionOutlook& outlook, const GradeScale& to, const GradePlac
 
 } // namespace
 
-int TableauYearOf(DateValue metOn)
-{
-    const int year = DecodeDateParts(metOn).year;
-    return metOn < FirstOfSeptember(year) ? year : year + 1;
-}
+// The condition is looked at on the 31 August that ends the school year it is met in.
+int TableauYearOf(DateValue metOn) { return SchoolYearOf(metOn); }
 
 int FirstTableauAfter(DateValue today)
 {

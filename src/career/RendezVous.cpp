@@ -8,7 +8,7 @@ namespace {
 // 31 August, counted from the start its time kept gives it, among the 31 Augusts on which the
 // step is held: counted to the 1st of September, the step started before the day `fromMonths`
 // before it, and at most `toMonths` before it.
-std::optional<int> SchoolYearOf(const StepSpan& span, const RendezVousRule& rule)
+std::optional<int> RendezVousYearOf(const StepSpan& span, const RendezVousRule& rule)
 {
     for (int year = TableauYearOf(span.reached); year <= 9999; ++year) {
         const DateValue september = FirstOfSeptember(year);
@@ -25,7 +25,7 @@ std::optional<int> SchoolYearOn(
 {
     const int index = grid.Scale(CareerGrade::ClasseNormale).IndexOf({ rule.echelon, 0 });
     const StepSpan* span = SpanOf(spans, index);
-    return span ? SchoolYearOf(*span, rule) : std::nullopt;
+    return span ? RendezVousYearOf(*span, rule) : std::nullopt;
 }
 
 } // namespace

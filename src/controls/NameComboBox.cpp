@@ -77,7 +77,7 @@ void NameComboBox::addName(const QString& name)
     int high = count();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (alphabetical().compare(itemText(middle), name) <= 0)
+        if (!ListedBefore(name, itemText(middle)))
             low = middle + 1;
         else
             high = middle;
@@ -102,8 +102,7 @@ void NameComboBox::setNames(QStringList names)
 {
     const QString text = nameText();
     // Equal names keep their order, as addName keeps it.
-    std::stable_sort(names.begin(), names.end(),
-        [](const QString& a, const QString& b) { return alphabetical().compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), ListedBefore);
     clear();
     addItems(names);
     setNameText(text);
@@ -128,3 +127,5 @@ bool NameComboBox::eventFilter(QObject* watched, QEvent* event)
     }
     return QComboBox::eventFilter(watched, event);
 }
+
+bool ListedBefore(const QString& a, const QString& b) { return alphabetical().compare(a, b) < 0; }

@@ -29,3 +29,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Whether `a` comes before `b` in the list's order: French alphabetical, letter case ignored.
+bool ListedBefore(const QString& a, const QString& b);

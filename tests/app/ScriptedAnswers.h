@@ -63,7 +63,7 @@ public:
         return true;
     }
     std::optional<QString> ChooseSheetFile(
-        QWidget*, const QString& caption, const QString& suggested) override
+        QWidget*, const QString& caption, const QString& suggested, const SavedFileType&) override
     {
         const Answer given = answer({ Box::SheetFile, caption, suggested });
         if (given.result != DialogResult::OK)

@@ -5,6 +5,7 @@
 #include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/NameQueryDialog.h"
 #include "app/dialogs/ScreenPresenter.h"
+#include "app/sheets/PagedOutput.h"
 #include "conventions/Errors.h"
 
 #include <QAccessible>
@@ -443,7 +444,8 @@ private slots:
     {
         const auto files
             = MakeSheetFileDialog(nullptr, QStringLiteral("Enregistrer la fiche en PDF"),
-                QDir::temp().absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")));
+                QDir::temp().absoluteFilePath(QStringLiteral("Fiche Albert 2026-12-10.pdf")),
+                PdfFileType());
         QCOMPARE(files->windowTitle(), QStringLiteral("Enregistrer la fiche en PDF"));
         QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);

@@ -43,6 +43,13 @@ enum class DialogResult : int {
     YesToAll = 10,
 };
 
+// A kind of file a save dialog offers: the filter it shows, "Documents PDF (*.pdf)", and the
+// suffix given to a name typed without one, "pdf".
+struct SavedFileType {
+    QString filter;
+    QString suffix;
+};
+
 // A message box to show: its text, kind, buttons and help context.
 struct MessageRequest {
     QString message;

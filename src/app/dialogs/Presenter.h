@@ -24,9 +24,10 @@ public:
     virtual bool QueryName(
         QWidget* parent, const QString& caption, const QString& prompt, QString& text)
         = 0;
-    // Where to save the record sheet; empty when the user gives up.
-    virtual std::optional<QString> ChooseSheetFile(
-        QWidget* parent, const QString& caption, const QString& suggested)
+    // Where to save a file of this type (a printed page, a spreadsheet); empty when the user
+    // gives up.
+    virtual std::optional<QString> ChooseSheetFile(QWidget* parent, const QString& caption,
+        const QString& suggested, const SavedFileType& type)
         = 0;
     // Sets the printer up for the record sheet; false when the user gives up.
     virtual bool ChoosePrinter(QWidget* parent, const QString& caption, QPrinter& printer) = 0;

@@ -40,10 +40,10 @@ bool ScreenPresenter::QueryName(
 }
 
 std::optional<QString> ScreenPresenter::ChooseSheetFile(
-    QWidget* parent, const QString& caption, const QString& suggested)
+    QWidget* parent, const QString& caption, const QString& suggested, const SavedFileType& type)
 {
     const FocusReturn focusReturn;
-    const auto dialog = MakeSheetFileDialog(parent, caption, suggested);
+    const auto dialog = MakeSheetFileDialog(parent, caption, suggested, type);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return dialog->selectedFiles().constFirst();
@@ -56,15 +56,15 @@ bool ScreenPresenter::ChoosePrinter(QWidget* parent, const QString& caption, QPr
 }
 
 std::unique_ptr<QFileDialog> MakeSheetFileDialog(
-    QWidget* parent, const QString& caption, const QString& suggested)
+    QWidget* parent, const QString& caption, const QString& suggested, const SavedFileType& type)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, caption);
     dialog->setObjectName(QStringLiteral("SheetFileDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Documents PDF (*.pdf)"));
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setNameFilter(type.filter);
+    dialog->setDefaultSuffix(type.suffix);
     dialog->selectFile(suggested);
     return dialog;
 }

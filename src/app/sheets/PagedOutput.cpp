@@ -36,6 +36,18 @@ void prepare(QTextDocument& document, QPaintDevice& device, qreal width, qreal p
 
 namespace {
 
+// The foot at the bottom of the page, under a rule.
+void paintFoot(QPainter& painter, QTextDocument& footnote, qreal width, qreal height)
+{
+    const qreal footHeight = footnote.size().height();
+    painter.save();
+    painter.translate(0, height - footHeight);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawLine(QPointF(0, 0), QPointF(width, 0));
+    footnote.drawContents(&painter, QRectF(0, 0, width, footHeight));
+    painter.restore();
+}
+
 void paintPage(QPainter& painter, QPagedPaintDevice& device, const SheetPage& page)
 {
     const qreal width = device.width();
@@ -67,12 +79,7 @@ void paintPage(QPainter& painter, QPagedPaintDevice& device, const SheetPage& pa
         painter.restore();
     }
 
-    painter.save();
-    painter.translate(0, height - footHeight);
-    painter.setPen(QColor(0x88, 0x88, 0x88));
-    painter.drawLine(QPointF(0, 0), QPointF(width, 0));
-    footnote.drawContents(&painter, QRectF(0, 0, width, footHeight));
-    painter.restore();
+    paintFoot(painter, footnote, width, height);
 }
 
 } // namespace
@@ -90,6 +97,37 @@ void PaintPages(
     }
 }
 
+void PaintFlowingPages(QPagedPaintDevice& device, const QString& bodyHtml, qreal points,
+    const QString& footHtml, const QString& failure)
+{
+    device.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw ParcovalError(failure);
+    const qreal width = device.width();
+    const qreal height = device.height();
+    QTextDocument footnote;
+    prepare(footnote, device, width, 8.5);
+    footnote.setHtml(footHtml.arg(99).arg(99));
+    const qreal room = height - footnote.size().height() * 1.2;
+
+    QTextDocument body;
+    prepare(body, device, width, points);
+    body.setHtml(bodyHtml);
+    body.setPageSize(QSizeF(width, room));
+    const int pages = body.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            throw ParcovalError(failure);
+        painter.save();
+        painter.translate(0, -page * room);
+        body.drawContents(&painter, QRectF(0, page * room, width, room));
+        painter.restore();
+        footnote.setHtml(footHtml.arg(page + 1).arg(pages));
+        paintFoot(painter, footnote, width, height);
+    }
+}
+
 void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
     const QString& failure)
 {
@@ -97,7 +135,7 @@ void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QStr
 }
 
 void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
-    const PdfMessages& messages)
+    const SaveMessages& messages)
 {
     // Made in memory, then saved whole: QPdfWriter alone would not say that a write failed.
     QBuffer pdf;
@@ -111,11 +149,14 @@ void WritePdfFile(const QString& fileName, const QString& title, const PagePaint
         writer.setCreator(QStringLiteral("parcoval"));
         paint(writer);
     }
-    // Replaced as the data file is: a temporary file of its own, flushed to disk before it
-    // takes the name, the folder flushed after; a read-only file is refused.
+    WriteChosenFile(fileName, pdf.data(), messages);
+}
+
+void WriteChosenFile(const QString& fileName, const QByteArray& bytes, const SaveMessages& messages)
+{
     try {
         const QByteArray target = PathBytes(fileName);
-        WriteWholeFile(target, pdf.data(), ReplaceableMode(target));
+        WriteWholeFile(target, bytes, ReplaceableMode(target));
     } catch (const FolderFlushError& error) {
         throw UnconfirmedChangeError(messages.made.arg(fileName), error);
     } catch (const AccessError& error) {
@@ -143,27 +184,37 @@ void PageOutput::print(QWidget* window, const QString& suggested) const
 
 void PageOutput::savePdf(QWidget* window, const QString& suggested) const
 {
-    if (const std::optional<QString> file = ChoosePdfFile(window, pdfCaption, suggested))
+    if (const std::optional<QString> file
+        = ChooseSavedFile(window, pdfCaption, suggested, PdfFileType()))
         writePdf(*file);
 }
 
-std::optional<QString> ChoosePdfFile(
-    QWidget* window, const QString& caption, const QString& suggested)
+const SavedFileType& PdfFileType()
 {
-    const std::optional<QString> file = presenter().ChooseSheetFile(window, caption, suggested);
-    if (!file)
-        return std::nullopt;
-    return QFileInfo(*file).suffix().isEmpty() ? *file + QStringLiteral(".pdf") : *file;
+    static const SavedFileType pdf { QStringLiteral("Documents PDF (*.pdf)"),
+        QStringLiteral("pdf") };
+    return pdf;
 }
 
-QString DefaultPdfFileName(const QString& prefix, const QString& name, const QString& isoDay)
+std::optional<QString> ChooseSavedFile(
+    QWidget* window, const QString& caption, const QString& suggested, const SavedFileType& type)
+{
+    const std::optional<QString> file
+        = presenter().ChooseSheetFile(window, caption, suggested, type);
+    if (!file)
+        return std::nullopt;
+    return QFileInfo(*file).suffix().isEmpty() ? *file + u'.' + type.suffix : *file;
+}
+
+QString DefaultPdfFileName(
+    const QString& prefix, const QString& name, const QString& isoDay, const QString& suffix)
 {
     QString usable = name;
     static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
     usable.replace(unusable, QStringLiteral(" "));
     usable = usable.simplified();
-    return usable.isEmpty() ? QStringLiteral("%1 %2.pdf").arg(prefix, isoDay)
-                            : QStringLiteral("%1 %2 %3.pdf").arg(prefix, usable, isoDay);
+    return usable.isEmpty() ? QStringLiteral("%1 %2.%3").arg(prefix, isoDay, suffix)
+                            : QStringLiteral("%1 %2 %3.%4").arg(prefix, usable, isoDay, suffix);
 }
 
 QString DefaultPdfFolder(const QString& current, const QString& home)
@@ -173,8 +224,9 @@ QString DefaultPdfFolder(const QString& current, const QString& home)
                                                                 : QDir::cleanPath(home);
 }
 
-QString SuggestedPdfFile(const QString& prefix, const QString& name, QDate today)
+QString SuggestedPdfFile(
+    const QString& prefix, const QString& name, QDate today, const QString& suffix)
 {
     return QDir(DefaultPdfFolder(QDir::currentPath(), QDir::homePath()))
-        .absoluteFilePath(DefaultPdfFileName(prefix, name, today.toString(Qt::ISODate)));
+        .absoluteFilePath(DefaultPdfFileName(prefix, name, today.toString(Qt::ISODate), suffix));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/dialogs/DialogTypes.h"
+
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -33,21 +36,31 @@ void PaintPages(
 void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
     const QString& failure);
 
-// What a PDF's writing is told with, "%1" the file's name, both as a sentence begins: `failed`
-// ("La fiche n'a pas pu être enregistrée dans « %1 »") comes before the reason; `made` ("La
-// fiche est enregistrée dans « %1 »") says that the file is in place but that the disk did not
-// confirm it.
-struct PdfMessages {
+// A body that flows over as many pages as it needs, landscape, in `points`: a table's heading
+// rows (a <thead>) come again at the top of each page. Each page ends with the foot, whose two
+// placeholders take the page's number and the number of pages.
+void PaintFlowingPages(QPagedPaintDevice& device, const QString& bodyHtml, qreal points,
+    const QString& footHtml, const QString& failure);
+
+// What the writing of a file the user chose (a PDF, a spreadsheet) is told with, "%1" the file's
+// name, both as a sentence begins: `failed` ("La fiche n'a pas pu être enregistrée dans « %1 »")
+// comes before the reason; `made` ("La fiche est enregistrée dans « %1 »") says that the file is
+// in place but that the disk did not confirm it.
+struct SaveMessages {
     QString failed;
     QString made;
 };
 
-// Writes the pages as a PDF file, whole or not at all: made in memory, then replaced as the data
-// file is (a temporary file of its own, flushed to disk before it takes the name, the folder
-// flushed after; a read-only file refused, a file that appears meanwhile never replaced). A
-// failure is raised with its reason.
+// Writes the bytes as the file, whole or not at all: replaced as the data file is (a temporary
+// file of its own, flushed to disk before it takes the name, the folder flushed after; a
+// read-only file refused, a file that appears meanwhile never replaced). A failure is raised with
+// its reason; a file in place whose folder the disk did not confirm is an UnconfirmedChangeError.
+void WriteChosenFile(
+    const QString& fileName, const QByteArray& bytes, const SaveMessages& messages);
+
+// Writes the pages as a PDF file, made in memory, then written by WriteChosenFile.
 void WritePdfFile(const QString& fileName, const QString& title, const PagePainter& paint,
-    const PdfMessages& messages);
+    const SaveMessages& messages);
 
 // Prints on the printer the user chooses in Qt's print dialog, in A4; a cancelled dialog
 // prints nothing.
@@ -68,14 +81,18 @@ struct PageOutput {
     void savePdf(QWidget* window, const QString& suggested) const;
 };
 
-// Asks with Qt's file dialog, in French, where to save a PDF, starting from `suggested`; ".pdf"
-// is added to a name without it. Empty when the user gives up.
-std::optional<QString> ChoosePdfFile(
-    QWidget* window, const QString& caption, const QString& suggested);
+// The PDF documents, as the file dialog offers them.
+const SavedFileType& PdfFileType();
+
+// Asks with Qt's file dialog, in French, where to save a file of this type, starting from
+// `suggested`; the type's suffix is added to a name without one. Empty when the user gives up.
+std::optional<QString> ChooseSavedFile(
+    QWidget* window, const QString& caption, const QString& suggested, const SavedFileType& type);
 
 // "Fiche Dupont Émilie 2026-12-11.pdf": the prefix, the name without what a file name cannot
-// hold, and the day.
-QString DefaultPdfFileName(const QString& prefix, const QString& name, const QString& isoDay);
+// hold, the day, and the suffix.
+QString DefaultPdfFileName(const QString& prefix, const QString& name, const QString& isoDay,
+    const QString& suffix = QStringLiteral("pdf"));
 
 // Where a PDF is offered to be saved, or a print to a file: the current folder when it lies in
 // the home folder, the home folder otherwise (Qt's print dialog has the same rule, so that
@@ -84,4 +101,5 @@ QString DefaultPdfFolder(const QString& current, const QString& home);
 
 // The file a PDF or a print to a file is offered under: DefaultPdfFileName in DefaultPdfFolder,
 // for the current folder and home of this moment.
-QString SuggestedPdfFile(const QString& prefix, const QString& name, QDate today);
+QString SuggestedPdfFile(const QString& prefix, const QString& name, QDate today,
+    const QString& suffix = QStringLiteral("pdf"));
