@@ -7,6 +7,7 @@
 #include "app/Readme.h"
 #include "app/ScrollWhenCut.h"
 #include "app/career/CareerWindow.h"
+#include "app/colleagues/ColleaguesWindow.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/ErrorReport.h"
 #include "app/sheets/RecordSheetOutput.h"
@@ -179,6 +180,8 @@ void TForm1::wireEvents()
         Guarded(this, [this] { EnregistrerlaficheenPDF1Click(ui.EnregistrerlaficheenPDF1); }));
     connect(ui.Carriere1, &QAction::triggered, this,
         Guarded(this, [this] { Carriere1Click(ui.Carriere1); }));
+    connect(ui.Tableaudescollegues1, &QAction::triggered, this,
+        Guarded(this, [this] { Tableaudescollegues1Click(ui.Tableaudescollegues1); }));
 
     connect(ui.Button1, &QPushButton::clicked, this,
         Guarded(this, [this] { Button1Click(ui.Button1); }));
@@ -574,6 +577,8 @@ void TForm1::EnregistrerlaficheenPDF1Click(QObject*)
 }
 
 void TForm1::Carriere1Click(QObject*) { OpenCareerWindow(this, ui.ComboBox1->nameText()); }
+
+void TForm1::Tableaudescollegues1Click(QObject*) { OpenColleaguesWindow(this); }
 
 RecordSheet TForm1::CurrentRecordSheet() const
 {

@@ -68,6 +68,8 @@ public:
     void EnregistrerlaficheenPDF1Click(QObject* Sender = nullptr);
     // The career under the rules in force, for the name shown.
     void Carriere1Click(QObject* Sender = nullptr);
+    // Every record at once under the rules in force.
+    void Tableaudescollegues1Click(QObject* Sender = nullptr);
     // What the window shows now, as the sheet shows it.
     RecordSheet CurrentRecordSheet() const;
     // The records as the last load, save or delete left them.

@@ -531,11 +531,12 @@ void CareerWindow::PdfClick()
     CareerSheetOutput(CurrentCareerSheet()).savePdf(this, suggestedPdfFile());
 }
 
-void OpenCareerWindow(QWidget* window, const QString& name)
+CareerWindow* OpenCareerWindow(QWidget* window, const QString& name)
 {
     auto* career = new CareerWindow(name, window);
     career->setAttribute(Qt::WA_DeleteOnClose);
     career->setWindowModality(Qt::WindowModal);
     career->show();
     RunGuarded(career, [career] { career->LoadSavedInputs(); });
+    return career;
 }

@@ -93,4 +93,4 @@ private:
 
 // Opens the window for the name, modal to `window`, with the inputs saved for that name; a
 // career file that cannot be read is reported, and the window opens with the defaults.
-void OpenCareerWindow(QWidget* window, const QString& name);
+CareerWindow* OpenCareerWindow(QWidget* window, const QString& name);

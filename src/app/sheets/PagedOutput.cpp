@@ -97,7 +97,41 @@ void PaintPages(
     }
 }
 
-void PaintFlowingPages(QPagedPaintDevice& device, const QString& bodyHtml, qreal points,
+namespace {
+
+// The bodies of the table's pages: as many rows on each as it holds under its headings, the
+// text before the table on the first page, the text after it on the last, or on a page of its
+// own when it does not fit there. A row is never cut between two pages.
+std::vector<QString> tablePageBodies(
+    const PagedTable& table, const std::function<bool(const QString&)>& fits)
+{
+    std::vector<QString> bodies;
+    const std::size_t count = table.rows.size();
+    std::size_t next = 0;
+    do {
+        const QString before = bodies.empty() ? table.beforeHtml : QString();
+        const auto body = [&](std::size_t end) {
+            QString rows;
+            for (std::size_t r = next; r < end; ++r)
+                rows += table.rows[r];
+            return before + table.tableHtml(rows);
+        };
+        std::size_t end = std::min(next + 1, count);
+        while (end < count && fits(body(end + 1)))
+            ++end;
+        bodies.push_back(body(end));
+        next = end;
+    } while (next < count);
+    if (fits(bodies.back() + table.afterHtml))
+        bodies.back() += table.afterHtml;
+    else
+        bodies.push_back(table.afterHtml);
+    return bodies;
+}
+
+} // namespace
+
+void PaintTablePages(QPagedPaintDevice& device, const PagedTable& table, qreal points,
     const QString& footHtml, const QString& failure)
 {
     device.setPageOrientation(QPageLayout::Landscape);
@@ -113,17 +147,16 @@ void PaintFlowingPages(QPagedPaintDevice& device, const QString& bodyHtml, qreal
 
     QTextDocument body;
     prepare(body, device, width, points);
-    body.setHtml(bodyHtml);
-    body.setPageSize(QSizeF(width, room));
-    const int pages = body.pageCount();
-    for (int page = 0; page < pages; ++page) {
+    const std::vector<QString> pages = tablePageBodies(table, [&](const QString& html) {
+        body.setHtml(html);
+        return body.size().height() <= room;
+    });
+    for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0 && !device.newPage())
             throw ParcovalError(failure);
-        painter.save();
-        painter.translate(0, -page * room);
-        body.drawContents(&painter, QRectF(0, page * room, width, room));
-        painter.restore();
-        footnote.setHtml(footHtml.arg(page + 1).arg(pages));
+        body.setHtml(pages[page]);
+        body.drawContents(&painter, QRectF(0, 0, width, room));
+        footnote.setHtml(footHtml.arg(page + 1).arg(pages.size()));
         paintFoot(painter, footnote, width, height);
     }
 }

@@ -36,10 +36,17 @@ void PaintPages(
 void PaintOnePage(QPagedPaintDevice& device, const QString& bodyHtml, const QString& footHtml,
     const QString& failure);
 
-// A body that flows over as many pages as it needs, landscape, in `points`: a table's heading
-// rows (a <thead>) come again at the top of each page. Each page ends with the foot, whose two
-// placeholders take the page's number and the number of pages.
-void PaintFlowingPages(QPagedPaintDevice& device, const QString& bodyHtml, qreal points,
+// A table over as many landscape pages as it needs, in `points`: its rows, each one whole on a
+// page under the table's headings; the text before it on the first page, the text after it at
+// the end. Each page ends with the foot, whose two placeholders take the page's number and the
+// number of pages.
+struct PagedTable {
+    QString beforeHtml;
+    std::function<QString(const QString& rowsHtml)> tableHtml; // the headings and these rows
+    std::vector<QString> rows;
+    QString afterHtml;
+};
+void PaintTablePages(QPagedPaintDevice& device, const PagedTable& table, qreal points,
     const QString& footHtml, const QString& failure);
 
 // What the writing of a file the user chose (a PDF, a spreadsheet) is told with, "%1" the file's

@@ -1,0 +1,26 @@
+#include "ColleagueSheet.h"
+
+#include "app/career/OutlookTexts.h"
+#include "career/CareerDates.h"
+#include "conventions/DateText.h"
+
+ColleagueSheet ColleagueSheetOf(const std::vector<const ColleagueRow*>& rows,
+    const CareerGrids& grids, DateValue today, bool thisYearOnly)
+{
+    ColleagueSheet sheet;
+    sheet.title = QStringLiteral("Tableau des collègues au %1").arg(FormatFullDate(today));
+    if (thisYearOnly)
+        sheet.title
+            += QStringLiteral(" — ce qui change en %1").arg(SchoolYearText(SchoolYearOf(today)));
+    for (const ColleagueColumn& column : ColleagueColumns()) {
+        sheet.headings.push_back(column.heading);
+        sheet.widthsChars.push_back(column.widthChars);
+    }
+    for (const ColleagueRow* row : rows) {
+        std::vector<Cell>& cells = sheet.rows.emplace_back();
+        for (const ColleagueColumn& column : ColleagueColumns())
+            cells.push_back(column.cell(*row));
+    }
+    sheet.rules = RulesLines(grids, today);
+    return sheet;
+}
