@@ -2,11 +2,15 @@
 // floors: the same window with its controls turned into the stock Qt controls they derive from
 // (same look: palette, fonts), and the stock floor, the same widgets with no look of their own
 // at all. Then the median times of a calculation, a selection and a save on a data file of 100
-// records. Windows are drawn offscreen, and also on the X display when there is one (run it
-// under xvfb-run for the figures of a real X server).
-// Usage: parcoval_bench [runs]      (runs of each start-up, 15 by default)
+// records, and of the colleagues' table of that file. Windows are drawn offscreen, and also on the
+// X display when there is one (run it under xvfb-run for the figures of a real X server). Usage:
+// parcoval_bench [runs]      (runs of each start-up, 15 by default)
 #include "Unit1.h"
 #include "app/Startup.h"
+#include "app/colleagues/ColleagueXlsx.h"
+#include "app/colleagues/ColleaguesWindow.h"
+#include "career/CareerGridFile.h"
+#include "conventions/LocalClock.h"
 #include "records/DataFileRewrite.h"
 #include "records/RecordOperations.h"
 #include "ui_BareForm.h"
@@ -202,6 +206,21 @@ void measureOperations(int argc, char* argv[])
                 "fichier de %d fiches : %s ms (médianes)\n",
         qPrintable(decimal(calculation, 3)), qPrintable(decimal(selection, 3)), kRecords,
         qPrintable(decimal(save)));
+
+    // The colleagues' table of the same file: its rows alone, the window filled (both files
+    // read, the rows computed and shown), and the workbook made in memory.
+    const double rows = medianOf(50, [&](int) {
+        ComputeColleagueRows(
+            form.records(), {}, ShippedCareerGrids(), dateConventions(), TodayValue());
+    });
+    ColleaguesWindow colleagues(&form);
+    const double table = medianOf(50, [&](int) { colleagues.Refresh(); });
+    const double workbook = medianOf(20, [&](int) { ColleagueXlsx(colleagues.ShownSheet()); });
+    std::printf("Tableau des collègues de %d fiches : calcul des lignes %s ms ; fenêtre remplie "
+                "(lecture des deux fichiers, calcul, affichage) %s ms ; classeur .xlsx %s ms "
+                "(médianes)\n",
+        kRecords, qPrintable(decimal(rows)), qPrintable(decimal(table)),
+        qPrintable(decimal(workbook)));
 }
 
 } // namespace

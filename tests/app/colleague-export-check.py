@@ -7,6 +7,7 @@ import csv
 import datetime
 import io
 import json
+import re
 import sys
 
 import openpyxl
@@ -17,6 +18,11 @@ problems = []
 def check(condition, message):
     if not condition:
         problems.append(message)
+
+
+def ooxml_text(value):
+    """A text as Excel reads it: a character XML cannot hold is written "_x0001_"."""
+    return re.sub(r"_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m[1], 16)), value)
 
 
 def check_xlsx(expected, path):
@@ -34,7 +40,8 @@ def check_xlsx(expected, path):
             if kind == "empty":
                 check(got.value is None, f"{where} : {got.value!r} au lieu de rien")
             elif kind == "text":
-                check(got.data_type == "s" and got.value == value, f"{where} : {got.value!r} au lieu de {value!r}")
+                check(got.data_type == "s" and ooxml_text(got.value) == value,
+                      f"{where} : {got.value!r} au lieu de {value!r}")
             elif kind == "date":
                 check(isinstance(got.value, datetime.datetime)
                       and got.value.date().isoformat() == value

@@ -82,6 +82,9 @@ Cell text(const char* value) { return { CellKind::Text, QString::fromUtf8(value)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ColleagueRow)
+Q_DECLARE_METATYPE(Cell)
+
 class TestColleagueRows : public QObject {
     Q_OBJECT
 
@@ -290,9 +293,6 @@ private slots:
         QVERIFY(sheet.rules.join(u'\n').contains(QStringLiteral("grille en vigueur depuis le")));
     }
 };
-
-Q_DECLARE_METATYPE(ColleagueRow)
-Q_DECLARE_METATYPE(Cell)
 
 QTEST_GUILESS_MAIN(TestColleagueRows)
 #include "tst_colleaguerows.moc"

@@ -240,6 +240,7 @@ private slots:
 #endif
         std::vector<Person> people = hundred();
         people[3].name = QStringLiteral("=HYPERLINK(\"x\")");
+        people[6].name = QStringLiteral("INVISIBLE\u0001 Chloé");
         people[4].promotionDate = QStringLiteral("  /  /  ");
         people[5].step = 12;
         WindowFixture window(people);

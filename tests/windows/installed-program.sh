@@ -12,21 +12,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${3-}" != --on-screen ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash "$0" "$1" "$2" --on-screen
 fi
-source "$here/../e2e/waiting.sh"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" HOME="$work/home" WINEDEBUG=-all
-# No Mono or Gecko to offer, nothing of the prefix made into the Linux desktop's entries.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
-unset QT_QPA_PLATFORM LC_ALL LC_CTYPE LC_MESSAGES LANG LANGUAGE
-mkdir -p "$HOME" "$work/linux"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "ÉCHEC : $*" >&2; exit 1; }
-start_window_manager
-pids+=("$wm")
+source "$here/wine-session.sh"
+mkdir -p "$work/linux"
 
 # The same clicks and keys for both programs: a date, the 6th step, the corps, then "Enregistrer
 # vos données" and the name "Dupont" in the dialog that asks for it.

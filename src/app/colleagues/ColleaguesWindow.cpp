@@ -148,9 +148,13 @@ void ColleaguesWindow::showCounts()
 {
     const int all = m_rows->rowCount();
     const int shown = m_order->rowCount();
-    QString counts = shown == all
-        ? QStringLiteral("%1 personne%2.").arg(all).arg(all > 1 ? "s" : "")
-        : QStringLiteral("%1 personne%2 sur %3.").arg(shown).arg(shown > 1 ? "s" : "").arg(all);
+    const auto people = [](int count) {
+        return count == 0 ? QStringLiteral("Aucune personne")
+            : count == 1  ? QStringLiteral("1 personne")
+                          : QStringLiteral("%1 personnes").arg(count);
+    };
+    const QString counts = shown == all ? people(all) + u'.'
+                                        : QStringLiteral("%1 sur %2.").arg(people(shown)).arg(all);
     ui.careerButton->setEnabled(shown > 0);
     Say(ui.statusLabel, (counts + u' ' + m_readProblems).trimmed(),
         m_readProblems.isEmpty() ? Urgency::Quiet : Urgency::Alert);
