@@ -160,7 +160,9 @@ private slots:
         ColleaguesWindow* table = open(window);
         QVERIFY(table);
         QTableView* rows = view(table);
-        rows->setFocus();
+        // The table has the focus from the start: Enter opens the first row's career.
+        QCOMPARE(table->focusWidget(), rows);
+        QCOMPARE(rows->currentIndex().row(), 0);
         rows->setCurrentIndex(rows->model()->index(1, 0));
         QTest::keyClick(rows, Qt::Key_Return);
         auto* career = table->findChild<CareerWindow*>();

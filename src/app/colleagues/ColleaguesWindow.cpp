@@ -76,6 +76,8 @@ ColleaguesWindow::ColleaguesWindow(QWidget* parent)
     // One line a row, as high as the desktop's font asks, at any scale.
     ui.colleaguesTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
     new OuterPlacement(this, kOuterSize);
+    // Enter opens the career of the row chosen from the first key on.
+    ui.colleaguesTable->setFocus();
     wireEvents();
 }
 
