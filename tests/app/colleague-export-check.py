@@ -54,6 +54,14 @@ def check_xlsx(expected, path):
                 check(got.data_type == "n" and abs(got.value - value / 100) < 1e-9
                       and "0.00" in got.number_format,
                       f"{where} : {got.value!r} ({got.number_format}) au lieu de {value / 100}")
+    # Each column as wide as its longest text, up to 60 characters.
+    for c, heading in enumerate(expected["headings"], start=1):
+        letter = openpyxl.utils.get_column_letter(c)
+        texts = [sheet.cell(row=r, column=c).value for r in range(2, sheet.max_row + 1)]
+        longest = max([len(w) for w in heading.split()]
+                      + [len(ooxml_text(t)) for t in texts if isinstance(t, str)])
+        width = sheet.column_dimensions[letter].width
+        check(width >= min(longest, 60), f"colonne {letter} : largeur {width} pour {longest} caractères")
     rules = book["Règles et sources"]
     lines = [row[0].value for row in rules.iter_rows()]
     check(lines == [expected["title"]] + expected["rules"], "feuille des règles et sources")

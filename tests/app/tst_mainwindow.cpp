@@ -343,6 +343,8 @@ private slots:
                 QKeySequence(QStringLiteral("Ctrl+Shift+P")) },
             { "Carriere1", "Carrière selon les règles actuelles…",
                 QKeySequence(QStringLiteral("Ctrl+K")) },
+            { "Tableaudescollegues1", "Tableau des collègues…",
+                QKeySequence(QStringLiteral("Ctrl+T")) },
         };
         QCOMPARE(menu->actions().size(), items.size());
         for (int i = 0; i < items.size(); ++i) {

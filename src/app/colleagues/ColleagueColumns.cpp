@@ -159,20 +159,20 @@ bool inYear(DateValue day, int schoolYear) { return SchoolYearOf(day) == schoolY
 const std::vector<ColleagueColumn>& ColleagueColumns()
 {
     static const std::vector<ColleagueColumn> columns {
-        { QStringLiteral("Nom"), 22, nameCell },
-        { QStringLiteral("Échelon (fiche)"), 9, recordStepCell },
-        { QStringLiteral("Depuis le (fiche)"), 12, recordDateCell },
-        { QStringLiteral("Calcul"), 19, basisCell },
-        { QStringLiteral("Corps et grade"), 34, gradeCell },
-        { QStringLiteral("Échelon aujourd'hui"), 12, heldCell },
-        { QStringLiteral("Prochain échelon"), 12, nextStepCell },
-        { QStringLiteral("Le"), 12, nextDateCell },
-        { QStringLiteral("Avec la bonification"), 12, bonifiedDateCell },
-        { QStringLiteral("Rendez-vous de carrière"), 26, rendezVousCell },
-        { QStringLiteral("Tableau d'avancement"), 30, tableauCell },
-        { QStringLiteral("Barème"), 8, baremeCell },
-        { QStringLiteral("Brut mensuel, primes comprises"), 14, payCell },
-        { QStringLiteral("Remarques"), 50, notesCell },
+        { QStringLiteral("Nom"), nameCell },
+        { QStringLiteral("Échelon (fiche)"), recordStepCell },
+        { QStringLiteral("Depuis le (fiche)"), recordDateCell },
+        { QStringLiteral("Calcul"), basisCell },
+        { QStringLiteral("Corps et grade"), gradeCell },
+        { QStringLiteral("Échelon aujourd'hui"), heldCell },
+        { QStringLiteral("Prochain échelon"), nextStepCell },
+        { QStringLiteral("Le"), nextDateCell },
+        { QStringLiteral("Avec la bonification"), bonifiedDateCell },
+        { QStringLiteral("Rendez-vous de carrière"), rendezVousCell },
+        { QStringLiteral("Tableau d'avancement"), tableauCell },
+        { QStringLiteral("Barème"), baremeCell },
+        { QStringLiteral("Brut mensuel, primes comprises"), payCell },
+        { QStringLiteral("Remarques"), notesCell },
     };
     return columns;
 }

@@ -23,7 +23,6 @@ struct Cell {
 
 struct ColleagueColumn {
     QString heading;
-    int widthChars; // about what its cells need, for a spreadsheet's column and the page
     Cell (*cell)(const ColleagueRow& row);
 };
 

@@ -12,10 +12,8 @@ ColleagueSheet ColleagueSheetOf(const std::vector<const ColleagueRow*>& rows,
     if (thisYearOnly)
         sheet.title
             += QStringLiteral(" — ce qui change en %1").arg(SchoolYearText(SchoolYearOf(today)));
-    for (const ColleagueColumn& column : ColleagueColumns()) {
+    for (const ColleagueColumn& column : ColleagueColumns())
         sheet.headings.push_back(column.heading);
-        sheet.widthsChars.push_back(column.widthChars);
-    }
     for (const ColleagueRow* row : rows) {
         std::vector<Cell>& cells = sheet.rows.emplace_back();
         for (const ColleagueColumn& column : ColleagueColumns())

@@ -12,7 +12,6 @@
 struct ColleagueSheet {
     QString title; // "Tableau des collègues au 13/12/2026"
     std::vector<QString> headings;
-    std::vector<int> widthsChars;
     std::vector<std::vector<Cell>> rows;
     QStringList rules; // the rules date and the sources (RulesLines)
 };

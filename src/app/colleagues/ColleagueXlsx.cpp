@@ -98,6 +98,19 @@ void writeCell(
     }
 }
 
+// A column as wide as its longest text, in characters, up to a width that still leaves others on
+// the screen (a longer text wraps in its cell when asked); a heading wraps at its blanks.
+double widthOf(const ColleagueSheet& sheet, std::size_t column)
+{
+    constexpr qsizetype kWidest = 60;
+    qsizetype widest = 0;
+    for (const QString& word : sheet.headings[column].split(u' '))
+        widest = std::max(widest, word.size());
+    for (const std::vector<Cell>& row : sheet.rows)
+        widest = std::max(widest, CellText(row[column]).size());
+    return double(std::min(widest, kWidest) + 2);
+}
+
 void writeTable(lxw_workbook* workbook, const ColleagueSheet& sheet, const Formats& formats)
 {
     lxw_worksheet* table = workbook_add_worksheet(workbook, kTableSheetName);
@@ -107,7 +120,7 @@ void writeTable(lxw_workbook* workbook, const ColleagueSheet& sheet, const Forma
         const auto column = lxw_col_t(c);
         check(worksheet_write_string(
             table, 0, column, sheet.headings[c].toUtf8().constData(), formats.heading));
-        check(worksheet_set_column(table, column, column, sheet.widthsChars[c], nullptr));
+        check(worksheet_set_column(table, column, column, widthOf(sheet, c), nullptr));
     }
     for (std::size_t r = 0; r < sheet.rows.size(); ++r)
         for (std::size_t c = 0; c < sheet.rows[r].size(); ++c)
