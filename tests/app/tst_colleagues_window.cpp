@@ -180,6 +180,18 @@ private slots:
         QCOMPARE(column(table, 4).value(1), QStringLiteral("Professeur des écoles — hors classe"));
     }
 
+    // A screen of 1366 × 768 at a scale of 200 % gives a window 683 × 384 points less its
+    // frame and the desktop's panel: the window can be made that small, its content scrolling.
+    void fitsASmallScreenAtDoubleScale()
+    {
+        WindowFixture window(hundred());
+        ColleaguesWindow* table = open(window);
+        QVERIFY(table);
+        const QSize least = table->minimumSizeHint().expandedTo(table->minimumSize());
+        QVERIFY2(least.width() <= 640 && least.height() <= 340,
+            qPrintable(QStringLiteral("%1 × %2").arg(least.width()).arg(least.height())));
+    }
+
     // Neither file is written, whatever the table does; one that cannot be read whole stops
     // nothing.
     void onlyReads()
