@@ -177,6 +177,14 @@ const std::vector<ColleagueColumn>& ColleagueColumns()
     return columns;
 }
 
+std::vector<Cell> CellsOf(const ColleagueRow& row)
+{
+    std::vector<Cell> cells;
+    for (const ColleagueColumn& column : ColleagueColumns())
+        cells.push_back(column.cell(row));
+    return cells;
+}
+
 QString CellText(const Cell& cell)
 {
     switch (cell.kind) {
@@ -214,11 +222,16 @@ bool InSchoolYearOf(const ColleagueRow& row, DateValue today)
     return false;
 }
 
+QString RulesDateLine(DateValue today)
+{
+    return QStringLiteral("Calculé le %1 selon les règles en vigueur ce jour.")
+        .arg(FormatFullDate(today));
+}
+
 QStringList RulesLines(const CareerGrids& grids, DateValue today)
 {
     const CareerGrid& grid = grids.InForceOn(today);
-    QStringList lines { QStringLiteral("Calculé le %1 selon les règles en vigueur ce jour.")
-                            .arg(FormatFullDate(today)) };
+    QStringList lines { RulesDateLine(today) };
     lines << DescribeRules(grid, CareerGrade::ClasseNormale).split(QLatin1Char('\n'));
     if (grid.classeExceptionnelle)
         lines << DescribeRules(grid, CareerGrade::HorsClasse).split(QLatin1Char('\n')).last();

@@ -29,6 +29,9 @@ struct ColleagueColumn {
 // In the order shown.
 const std::vector<ColleagueColumn>& ColleagueColumns();
 
+// The row's cells, one for each column, in their order.
+std::vector<Cell> CellsOf(const ColleagueRow& row);
+
 // The column of the names, which the window sorts as the name list does.
 inline constexpr int kNameColumn = 0;
 
@@ -39,6 +42,10 @@ QString CellText(const Cell& cell);
 // rhythm), a rendez-vous de carrière (at either), or a tableau of promotion to a grade.
 bool InSchoolYearOf(const ColleagueRow& row, DateValue today);
 
-// "Règles en vigueur le 13/12/2026 : grilles du …, rémunérations du …", and their sources: what
-// the page's foot and the spreadsheet's second sheet say the table was computed with.
+// "Calculé le 13/12/2026 selon les règles en vigueur ce jour.": the rules date, as the window says
+// it and the rules' lines begin.
+QString RulesDateLine(DateValue today);
+
+// That line, then the grids, the rules and the sources applied: what the page and the
+// spreadsheet's second sheet say the table was computed with.
 QStringList RulesLines(const CareerGrids& grids, DateValue today);

@@ -14,11 +14,8 @@ ColleagueSheet ColleagueSheetOf(const std::vector<const ColleagueRow*>& rows,
             += QStringLiteral(" — ce qui change en %1").arg(SchoolYearText(SchoolYearOf(today)));
     for (const ColleagueColumn& column : ColleagueColumns())
         sheet.headings.push_back(column.heading);
-    for (const ColleagueRow* row : rows) {
-        std::vector<Cell>& cells = sheet.rows.emplace_back();
-        for (const ColleagueColumn& column : ColleagueColumns())
-            cells.push_back(column.cell(*row));
-    }
+    for (const ColleagueRow* row : rows)
+        sheet.rows.push_back(CellsOf(*row));
     sheet.rules = RulesLines(grids, today);
     return sheet;
 }

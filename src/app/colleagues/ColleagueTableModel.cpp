@@ -9,9 +9,7 @@ void ColleagueTableModel::setRows(std::vector<ColleagueRow> rows, DateValue toda
     m_cells.clear();
     m_thisYear.clear();
     for (const ColleagueRow& row : m_rows) {
-        std::vector<Cell>& cells = m_cells.emplace_back();
-        for (const ColleagueColumn& column : ColleagueColumns())
-            cells.push_back(column.cell(row));
+        m_cells.push_back(CellsOf(row));
         m_thisYear.push_back(InSchoolYearOf(row, today));
     }
     endResetModel();

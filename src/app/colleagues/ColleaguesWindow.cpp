@@ -116,7 +116,7 @@ void ColleaguesWindow::Refresh()
                                           "de carrière enregistrées pour ce nom, l'échelon et sa "
                                           "date sont ceux de la fiche, pris dans la classe "
                                           "normale.")
-                               .arg(RulesLines(grids, m_today).constFirst()));
+                               .arg(RulesDateLine(m_today)));
     ui.thisYearCheck->setText(QStringLiteral("Seulement ce qui arrive en %1 (cette année "
                                              "&scolaire)\u00a0: changement d'échelon, rendez-vous "
                                              "de carrière, tableau d'avancement")
