@@ -19,6 +19,12 @@ namespace {
 constexpr std::chrono::milliseconds kInUsePatience { 2000 };
 constexpr std::chrono::milliseconds kRetryEvery { 50 };
 
+// While a copy replaces a file, the old file is moved away before the new one takes its name:
+// for that instant the name leads nowhere. A name is looked at again for this long before it is
+// taken as a file yet to be made.
+constexpr std::chrono::milliseconds kReplacedPatience { 200 };
+constexpr std::chrono::milliseconds kReplacedRetryEvery { 5 };
+
 // Full paths from this length on are given in their long form, "\\?\C:\..." or "\\?\UNC\...",
 // that takes them past Windows' old 260-character limit (248 for a folder).
 constexpr std::size_t kLongPath = MAX_PATH - 12;
@@ -500,6 +506,31 @@ std::optional<std::wstring> finalPathOf(HANDLE handle)
     return withoutLongPrefix(path);
 }
 
+// The file a name leads to, open to no access; invalid, with the system's error, if none.
+// Windows cannot tell a link to a file being replaced from no file at all (nor can Wine, which
+// hides such a link from every call), so a missing file is looked for again for a moment: taken
+// as missing, a save through the link would lock a companion of its own beside the link, and
+// replace the link with a file while another copy writes the file it led to.
+HANDLE openFollowingLinks(const std::wstring& given)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kReplacedPatience;
+    for (;;) {
+        HANDLE handle = INVALID_HANDLE_VALUE;
+        whileHeld(HeldSays::SharingViolation, [&] {
+            handle = ::CreateFileW(given.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+            return handle != INVALID_HANDLE_VALUE;
+        });
+        const DWORD error = ::GetLastError();
+        if (handle != INVALID_HANDLE_VALUE || !isMissing(error)
+            || std::chrono::steady_clock::now() >= giveUp) {
+            ::SetLastError(error);
+            return handle;
+        }
+        std::this_thread::sleep_for(kReplacedRetryEvery);
+    }
+}
+
 } // namespace
 
 // The file opened is the one the links lead to; its path is asked of the handle. A name that
@@ -508,12 +539,7 @@ std::optional<std::wstring> finalPathOf(HANDLE handle)
 QByteArray FinalPath(const QByteArray& name)
 {
     const std::wstring given = widePath(name);
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    whileHeld(HeldSays::SharingViolation, [&] {
-        handle = ::CreateFileW(given.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        return handle != INVALID_HANDLE_VALUE;
-    });
+    const HANDLE handle = openFollowingLinks(given);
     if (handle == INVALID_HANDLE_VALUE) {
         if (isMissing(::GetLastError()))
             return name;

@@ -63,12 +63,9 @@ void saveUnderLock(const QString& name, const SavedCareerInputs& inputs)
 
 SavedCareers ReadCareerFile()
 {
-    std::optional<QByteArray> content;
-    try {
-        content = contentOf(FinalPath(kCareerFileName));
-    } catch (const AccessError& error) {
-        throw readFailure(error);
-    }
+    // Read through its name, which the system follows to the file a link leads to: only a
+    // change needs the final name, for the companion it locks beside it.
+    const std::optional<QByteArray> content = contentOf(kCareerFileName);
     return content ? ReadCareerFileText(*content) : SavedCareers {};
 }
 

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -185,6 +186,14 @@ const QString kLinuxLn = QStringLiteral("Z:/bin/ln");
 void linuxLink(const QString& target, const QString& link)
 {
     QProcess::startDetached(kLinuxLn, { QStringLiteral("-s"), target, link });
+}
+
+// Removes a link made by linuxLink, and not the file it leads to, as Wine's DeleteFileW would;
+// before the file itself, for Wine hides a link that leads nowhere and its folder would stay.
+void removeLinuxLink(const QString& link)
+{
+    QProcess::startDetached(QStringLiteral("Z:/bin/rm"), { link });
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(link), 10000);
 }
 
 // The appraisal of each record of the data file, by name.
@@ -609,6 +618,74 @@ private slots:
             QCOMPARE(finalPathOf(folder + QStringLiteral("/DatProf.pcv")),
                 finalPathOf(QString::fromLatin1(kDataFileName)));
         }
+        for (const QString& folder : folders) {
+            if (folder != u".")
+                removeLinuxLink(folder + QStringLiteral("/DatProf.pcv"));
+        }
+    }
+
+    // A copy replacing the file a link leads to moves the old file away before the new one
+    // takes its name. A save through the link at that instant still goes to the file the link
+    // leads to, under the lock beside it, and the link stays a link.
+    void saveThroughALinkWhileTheFileIsReplaced_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("fiche") << QString::fromLatin1(kDataFileName);
+        QTest::newRow("carrière") << QString::fromLatin1(kCareerFileName);
+    }
+    void saveThroughALinkWhileTheFileIsReplaced()
+    {
+        QFETCH(QString, file);
+        const WorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        if (!QFile::exists(kLinuxLn))
+            QSKIP("Les liens symboliques sont faits par ln de Linux, sous Wine.");
+        SavedCareerInputs inputs;
+        inputs.grade = QStringLiteral("classe_normale");
+        inputs.echelon = 5;
+        inputs.since = QStringLiteral("2022-09-01");
+        const auto save = [&](const QString& name) {
+            if (file == QString::fromLatin1(kDataFileName))
+                return saved(name);
+            try {
+                SaveCareerInputs(name, inputs);
+            } catch (const ParcovalError& error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QCOMPARE(save(QStringLiteral("Départ")), QString());
+        QVERIFY(QDir().mkdir(QStringLiteral("lien")));
+        const QString link = QStringLiteral("lien/") + file;
+        linuxLink(QStringLiteral("../") + file, link);
+        const QString target = finalPathOf(file);
+        QTRY_COMPARE_WITH_TIMEOUT(finalPathOf(link), target, 10000);
+
+        // Full paths: the save below is made from the link's folder.
+        const QDir folder = QDir::current();
+        const std::wstring name
+            = QDir::toNativeSeparators(folder.absoluteFilePath(file)).toStdWString();
+        const std::wstring away
+            = QDir::toNativeSeparators(folder.absoluteFilePath(QStringLiteral("remplacé.tmp")))
+                  .toStdWString();
+        QVERIFY(::MoveFileW(name.c_str(), away.c_str()));
+        std::thread replacing([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ::MoveFileW(away.c_str(), name.c_str());
+        });
+        QVERIFY(QDir::setCurrent(QStringLiteral("lien")));
+        const QString message = save(QStringLiteral("Nouveau"));
+        QVERIFY(QDir::setCurrent(directory.path()));
+        replacing.join();
+
+        QCOMPARE(message, QString());
+        QCOMPARE(finalPathOf(link), target);
+        QCOMPARE(QDir(QStringLiteral("lien")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList { file });
+        const QStringList names
+            = file == QString::fromLatin1(kDataFileName) ? NamesInFile() : ReadCareerFile().keys();
+        QCOMPARE(names, (QStringList { "Départ", "Nouveau" }));
+        removeLinuxLink(link);
     }
 };
 
