@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a Windows icon (.ico) holding the program's PNG icons, and the sizes Windows asks for
 that the PNGs lack, made by averaging the nearest larger one. Windows (Vista and later) reads
-PNG images inside an icon as they are, so each image is stored as PNG data.
+PNG images inside an icon as they are, so each image is stored as PNG data, 8-bit RGBA.
 Usage: make-ico.py OUTPUT.ico SIZE... -- INPUT.png...
 Each SIZE is taken from the INPUT of that size, or scaled down from the smallest larger one."""
 import struct
@@ -25,33 +25,47 @@ def paeth(left, up, up_left):
     return (left, up, up_left)[distances.index(min(distances))]
 
 
-def read_rgba(path):
-    """The pixels of an 8-bit RGBA, non-interlaced PNG, as rows of bytes."""
-    data = open(path, "rb").read()
-    if not data.startswith(PNG_SIGNATURE):
-        sys.exit(f"{path}: not a PNG file")
-    compressed = b""
-    for kind, body in chunks(data):
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if (depth, colour, interlace) != (8, 6, 0):
-                sys.exit(f"{path}: only 8-bit RGBA non-interlaced PNG files are read")
-        elif kind == b"IDAT":
-            compressed += body
-    raw = zlib.decompress(compressed)
-    stride = width * 4
+def unfiltered(raw, height, stride, step):
+    """The rows of a non-interlaced image, its filters undone; step is the bytes per pixel."""
     rows, previous = [], bytearray(stride)
     for y in range(height):
         start = y * (stride + 1)
         kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
         for x in range(stride):
-            left = row[x - 4] if x >= 4 else 0
-            up_left = previous[x - 4] if x >= 4 else 0
+            left = row[x - step] if x >= step else 0
+            up_left = previous[x - step] if x >= step else 0
             row[x] = (row[x] + (0, left, previous[x], (left + previous[x]) // 2,
                                 paeth(left, previous[x], up_left))[kind]) & 0xFF
         rows.append(row)
         previous = row
-    return width, rows
+    return rows
+
+
+def read_rgba(path):
+    """The pixels of an 8-bit non-interlaced PNG, RGBA or indexed, as rows of RGBA bytes."""
+    data = open(path, "rb").read()
+    if not data.startswith(PNG_SIGNATURE):
+        sys.exit(f"{path}: not a PNG file")
+    compressed, palette, opacities = b"", [], b""
+    for kind, body in chunks(data):
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (3, 6) or interlace:
+                sys.exit(f"{path}: only 8-bit RGBA or indexed non-interlaced PNG files are read")
+        elif kind == b"PLTE":
+            palette = [body[i:i + 3] for i in range(0, len(body), 3)]
+        elif kind == b"tRNS":
+            opacities = body
+        elif kind == b"IDAT":
+            compressed += body
+    raw = zlib.decompress(compressed)
+    if colour == 6:
+        return width, unfiltered(raw, height, width * 4, 4)
+    # An entry past the transparency chunk's end is opaque.
+    rgba = [palette[i] + bytes([opacities[i] if i < len(opacities) else 255])
+            for i in range(len(palette))]
+    return width, [bytearray(b"".join(rgba[i] for i in row))
+                   for row in unfiltered(raw, height, width, 1)]
 
 
 def spans(source, target):
@@ -124,17 +138,18 @@ def main(arguments):
     sources = {}
     for path in inputs:
         size, rows = read_rgba(path)
-        sources[size] = (path, rows)
+        sources[size] = rows
     images = []
     for size in sizes:
         if size in sources:
-            images.append((size, open(sources[size][0], "rb").read()))
+            # Written again as RGBA: the 32 bits per pixel the icon's directory says.
+            images.append((size, png(size, sources[size])))
             continue
         larger = [s for s in sources if s > size]
         if not larger:
             sys.exit(f"no image of {size} pixels or more to make the {size}-pixel icon from")
         source = min(larger)
-        images.append((size, png(size, scaled(source, sources[source][1], size))))
+        images.append((size, png(size, scaled(source, sources[source], size))))
     with open(output, "wb") as file:
         file.write(ico(images))
 

@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 
 #include <QAccessible>
+#include <QIcon>
+#include <QImage>
 #include <QToolButton>
 #include <QtTest>
 
@@ -126,6 +128,21 @@ private slots:
         QCOMPARE(m_form->frameGeometry().size(), QSize(636, 540));
         QCOMPARE(m_form->palette().color(QPalette::Window), QColor(204, 255, 204));
         QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    }
+
+    // The picture of the title bar and the task bar: each size read from its file, with its
+    // transparent corners and its opaque middle.
+    void windowIcon()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        const QList<QSize> sizes { { 32, 32 }, { 64, 64 }, { 128, 128 } };
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize& size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+        }
     }
 
     void controls_data()

@@ -108,9 +108,12 @@ def main(path, version):
             width, height, _, _, _, _, _, image = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * index)
             sizes.append(width or 256)
             data = images.get(image, b"")
-            png_size = struct.unpack_from(">II", data, 16) if data[:8] == b"\x89PNG\r\n\x1a\n" else None
-            check(f"l'image de {width or 256} pixels est une PNG de cette taille",
-                  png_size == (width or 256, height or 256))
+            # Size, bit depth and colour type from the PNG's header: 8-bit RGBA, the 32 bits per
+            # pixel the directory says, whatever the program's own PNG files hold.
+            png_header = (struct.unpack_from(">IIBB", data, 16)
+                          if data[:8] == b"\x89PNG\r\n\x1a\n" else None)
+            check(f"l'image de {width or 256} pixels est une PNG RGBA 8 bits de cette taille",
+                  png_header == (width or 256, height or 256, 8, 6))
         check(f"la première icône a les tailles {ICON_SIZES} (elle a {sizes})", sizes == ICON_SIZES)
 
     versions = resources.get(RT_VERSION, [])
