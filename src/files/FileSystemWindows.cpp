@@ -507,10 +507,10 @@ std::optional<std::wstring> finalPathOf(HANDLE handle)
 }
 
 // The file a name leads to, open to no access; invalid, with the system's error, if none.
-// Windows cannot tell a link to a file being replaced from no file at all (nor can Wine, which
-// hides such a link from every call), so a missing file is looked for again for a moment: taken
-// as missing, a save through the link would lock a companion of its own beside the link, and
-// replace the link with a file while another copy writes the file it led to.
+// Opened through a link while another copy replaces its file, the name says "no file", as if
+// there were none (Wine even hides the link itself), so a missing file is looked for again for
+// a moment: taken as missing, a save through the link would lock a companion of its own beside
+// the link, and replace the link with a file while another copy writes the file it led to.
 HANDLE openFollowingLinks(const std::wstring& given)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kReplacedPatience;
