@@ -668,15 +668,15 @@ private slots:
         const std::wstring away
             = QDir::toNativeSeparators(folder.absoluteFilePath(QStringLiteral("remplacé.tmp")))
                   .toStdWString();
+        QVERIFY(QDir::setCurrent(QStringLiteral("lien")));
         QVERIFY(::MoveFileW(name.c_str(), away.c_str()));
         std::thread replacing([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             ::MoveFileW(away.c_str(), name.c_str());
         });
-        QVERIFY(QDir::setCurrent(QStringLiteral("lien")));
         const QString message = save(QStringLiteral("Nouveau"));
-        QVERIFY(QDir::setCurrent(directory.path()));
         replacing.join();
+        QVERIFY(QDir::setCurrent(directory.path()));
 
         QCOMPARE(message, QString());
         QCOMPARE(finalPathOf(link), target);
