@@ -196,6 +196,16 @@ void removeLinuxLink(const QString& link)
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(link), 10000);
 }
 
+// What the career window keeps for a name: the 5th échelon of the classe normale since 2022.
+SavedCareerInputs fifthStepInputs()
+{
+    SavedCareerInputs inputs;
+    inputs.grade = QStringLiteral("classe_normale");
+    inputs.echelon = 5;
+    inputs.since = QStringLiteral("2022-09-01");
+    return inputs;
+}
+
 // The appraisal of each record of the data file, by name.
 QHash<QString, QString> appraisalsInFile()
 {
@@ -492,10 +502,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), bytes.size());
         };
-        SavedCareerInputs inputs;
-        inputs.grade = QStringLiteral("classe_normale");
-        inputs.echelon = 5;
-        inputs.since = QStringLiteral("2022-09-01");
+        const SavedCareerInputs inputs = fifthStepInputs();
         const BeforeCall colleague("MoveFileExW", [&] {
             if (kind == u"fiche") {
                 const IdentityRecord record = named(QStringLiteral("Collègue"));
@@ -640,10 +647,7 @@ private slots:
         QVERIFY(directory.isValid());
         if (!QFile::exists(kLinuxLn))
             QSKIP("Les liens symboliques sont faits par ln de Linux, sous Wine.");
-        SavedCareerInputs inputs;
-        inputs.grade = QStringLiteral("classe_normale");
-        inputs.echelon = 5;
-        inputs.since = QStringLiteral("2022-09-01");
+        const SavedCareerInputs inputs = fifthStepInputs();
         const auto save = [&](const QString& name) {
             if (file == QString::fromLatin1(kDataFileName))
                 return saved(name);
